@@ -1,0 +1,24 @@
+#include "framework/graphics/graphics_program.h"
+
+#include <iostream>
+#include <vector>
+
+#include "framework/graphics/graphics_edition.h"
+#include "framework/program.h"
+#include "platform/window.h"
+
+namespace drills {
+
+int run_graphics_program(const topic& subject, int argc, char** argv) {
+    const std::vector<std::string> words(argv, argv + argc);
+    return run_program(words, std::cerr, [&subject](const command_line& start) {
+        const std::unique_ptr<pixel_console> window = open_pixel_window(topic_name(subject.layout));
+        if (!window) {
+            throw fatal_error("This program needs a display (X11 or Wayland), and found none.\n");
+        }
+        graphics_edition screens(*window, subject);
+        play_session(subject, screens, start);
+    });
+}
+
+}  // namespace drills

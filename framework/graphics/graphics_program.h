@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/topic.h"
+
+namespace drills {
+
+/// The whole of a graphics program's `main`.
+int run_graphics_program(const topic& subject, int argc, char** argv);
+
+}  // namespace drills
