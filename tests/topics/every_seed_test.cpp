@@ -1,0 +1,101 @@
+// Every problem that any program can pose, read back from what is printed: a student can trust every answer.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/code_page.h"
+#include "tests/topics/fit.h"
+#include "tests/topics/identities.h"
+#include "topics/catalogue.h"
+
+namespace drills {
+namespace {
+
+using testing::IsEmpty;
+
+/// A wrong alternative that equals its problem in value but is unfinished, on purpose.
+struct unfinished_alternative {
+    int problem_type;
+    int slots_after_right;
+
+    bool operator==(const unfinished_alternative&) const = default;
+};
+
+/// How a topic's statements are judged. The defaults suit a topic whose problems are expressions.
+struct topic_rules {
+    std::string program;
+    bool (*is_true)(const posed_problem&, const std::string& alternative) = has_same_value;
+    faults (*check_solution)(const posed_problem&, const line_list& solution) = check_identities;
+    faults (*check_help)(const line_list& help) = check_example_identities;
+    std::vector<unfinished_alternative> unfinished;
+};
+
+const std::vector<topic_rules> all_rules{
+    {.program = "finding_roots"},
+};
+
+class every_seed : public testing::TestWithParam<std::tuple<topic_rules, int>> {
+protected:
+    const topic_rules& rules = std::get<0>(GetParam());
+    const int level = std::get<1>(GetParam());
+    const topic& subject = topic_of(rules.program);
+    const std::unique_ptr<fit_checker> fit = make_graphics_fit_checker(subject.layout, level);
+
+    void check_alternatives(const posed_problem& posed) const {
+        for (int after = 0; after < choices_per_problem; ++after) {
+            const std::string& choice = posed.choice((posed.correct_answer + after) % choices_per_problem);
+            const bool unfinished =
+                std::ranges::count(rules.unfinished, unfinished_alternative{posed.problem_type, after}) > 0;
+            EXPECT_EQ(rules.is_true(posed, choice), after == 0 || unfinished) << to_utf8(choice);
+        }
+        EXPECT_EQ(std::set(posed.answer_choices.begin(), posed.answer_choices.end()).size(), choices_per_problem);
+    }
+
+    void check_problem(const posed_problem& posed) const {
+        check_alternatives(posed);
+        EXPECT_THAT(fit->check_problem(posed), IsEmpty());
+        const line_list solution = posed.explain(posed);
+        EXPECT_THAT(rules.check_solution(posed, solution), IsEmpty());
+        EXPECT_THAT(fit->check_solution(solution), IsEmpty());
+    }
+};
+
+/// All that a check looks at, so that a problem that comes up again need not be checked again.
+auto identity_of(const posed_problem& posed) {
+    return std::tuple(posed.problem_text, posed.answer_choices, posed.correct_answer, posed.problem_params,
+                      letters_of(posed), posed.problem_type);
+}
+
+TEST_P(every_seed, poses_true_and_legible_problems) {
+    std::set<decltype(identity_of({}))> checked;
+    for (int seed = 1; seed <= last_seed && !HasFailure(); seed += 2) {
+        for (const posed_problem& posed : problem_set_of(subject, level, seed)) {
+            if (checked.insert(identity_of(posed)).second) {
+                SCOPED_TRACE("seed " + std::to_string(seed) + ": " + to_utf8(posed.problem_text));
+                check_problem(posed);
+            }
+        }
+    }
+}
+
+TEST_P(every_seed, has_true_and_legible_help) {
+    EXPECT_THAT(rules.check_help(subject.help_pages[level]), IsEmpty());
+    EXPECT_THAT(fit->check_help(subject.help_pages[level]), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(topics, every_seed, testing::Combine(testing::ValuesIn(all_rules), testing::Values(1, 2, 3)),
+                         [](const auto& test) {
+                             return std::get<0>(test.param).program + "_level_" +
+                                    std::to_string(std::get<1>(test.param));
+                         });
+
+TEST(every_seed_test, leaves_no_program_out) {
+    for (const catalogue_entry& entry : catalogue()) {
+        EXPECT_EQ(std::ranges::count(all_rules, entry.program, &topic_rules::program), 1) << entry.program;
+    }
+}
+
+}  // namespace
+}  // namespace drills

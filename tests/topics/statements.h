@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/line_record.h"
+
+namespace drills {
+
+/// What a check found wrong, in words; nothing if all is well.
+using faults = std::vector<std::string>;
+
+struct equality {
+    std::string left;
+    std::string right;
+    /// The line that the equals sign stands on.
+    int line = 0;
+};
+
+/// The stretches of mathematics in a line. A word is prose unless it is made of `letters` alone.
+std::vector<std::string> formulas_in(std::string_view text, std::string_view letters);
+
+/// Every equals sign of a text with what stands on its two sides. A line that begins with one goes on from the last
+/// formula that began a line or ended in an equals sign.
+std::vector<equality> equalities_in(const line_list& lines, std::string_view letters);
+
+}  // namespace drills
