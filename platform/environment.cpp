@@ -11,7 +11,7 @@ namespace drills {
 descriptor catch_stop_signals() {
     sigset_t stops;
     sigemptyset(&stops);
-    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         sigaddset(&stops, stop);
     }
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);

@@ -4,7 +4,7 @@
 
 namespace drills {
 
-/// Turns SIGINT, SIGTERM and SIGHUP into a descriptor that becomes readable, and stays so, when one arrives.
+/// Turns SIGINT, SIGTERM, SIGHUP and SIGQUIT into a descriptor that becomes readable, and stays so, when one arrives.
 /// They stay blocked for the rest of the process: a second one must not cut the writing of the data files short.
 /// Call it before any thread starts.
 descriptor catch_stop_signals();

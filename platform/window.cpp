@@ -6,12 +6,12 @@
 
 #include <array>
 #include <cerrno>
-#include <deque>
 #include <string_view>
 #include <thread>
 #include <utility>
 
 #include "platform/environment.h"
+#include "platform/key_queue.h"
 #include "platform/sdl_bell.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_picture.h"
@@ -107,27 +107,17 @@ public:
         while (!key_waiting()) {
             wait_for_event();
         }
-        if (keys_.empty()) {
-            throw input_ended{};
-        }
-        const int key = keys_.front();
-        keys_.pop_front();
-        return key;
+        return input_.take();
     }
 
     bool key_waiting() override {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             handle(event);
         }
-        return closed_ || !keys_.empty();
+        return input_.is_ready();
     }
 
-    void pause(std::chrono::microseconds time) override {
-        if (!closed_) {
-            std::this_thread::sleep_for(time);
-        }
-    }
-
+    void pause(std::chrono::microseconds time) override { input_.pause(time); }
     void ring_bell() override { bell_.ring(); }
     bool has_colour() const override { return colour_is_wanted(); }
 
@@ -143,10 +133,10 @@ private:
 
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
-            closed_ = true;
-        } else if (event.type == SDL_KEYDOWN && !closed_) {
+            input_.end();
+        } else if (event.type == SDL_KEYDOWN) {
             if (const std::optional<int> key = key_code_of(event.key.keysym)) {
-                keys_.push_back(*key);
+                input_.add(*key);
             }
         } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                      event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
@@ -160,8 +150,7 @@ private:
     sdl_picture picture_{window_.get()};
     sdl_bell bell_;
     signal_relay relay_{stop_signals_};
-    std::deque<int> keys_;
-    bool closed_ = false;
+    key_queue input_;
 };
 
 }  // namespace
