@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/graphics/graphics_edition.h"
+#include "framework/text/text_edition.h"
 #include "topics/catalogue.h"
 
 namespace drills {
@@ -64,6 +65,9 @@ void sitting::close() {
 
 std::unique_ptr<edition> sitting::start_edition(const topic& subject, bool in_colour) {
     console.in_colour = in_colour;
+    if (std::holds_alternative<text_layout>(subject.layout.screens)) {
+        return std::make_unique<text_edition>(console, subject);
+    }
     return std::make_unique<graphics_edition>(console, subject);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/topic.h"
+
+namespace drills {
+
+/// The whole of a text program's `main`.
+int run_text_program(const topic& subject, int argc, char** argv);
+
+}  // namespace drills
