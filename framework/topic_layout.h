@@ -83,6 +83,7 @@ struct help_window_layout {
     bool home_and_end = false;
 
     constexpr int help_page_rows() const { return help_window.bottom - help_window.top - 1; }
+    constexpr int help_page_columns() const { return help_window.right - help_window.left - 1; }
 };
 
 struct text_layout {

@@ -21,6 +21,9 @@ struct program_facts {
 };
 
 const std::vector<program_facts> all_programs{
+    {"complex_numbers", "6", "5", "COMPLEX NUMBERS"},
+    {"complex_quadratics", "6", "6", "COMPLEX SOLUTIONS OF QUADRATIC EQUATIONS"},
+    {"quadratic_inequalities", "6", "7", "SOLVING QUADRATIC INEQUALITIES"},
     {"finding_roots", "7", "1", "FINDING ROOTS"},
 };
 

@@ -1,0 +1,6 @@
+#include "framework/text/text_program.h"
+#include "topics/complex/complex_numbers/topic.h"
+
+int main(int argc, char** argv) {
+    return drills::run_text_program(drills::complex_numbers::make_topic(), argc, argv);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/topic_layout.h"
+#include "topics/lines.h"
+
+namespace drills {
+
+// The text edition's help texts and worked solutions. All their lines are plain, and several may share a row.
+
+/// Names the step that it stands beside.
+text_line_record label_line(int column, int line, const auto&... pieces) {
+    return {line_kind::plain, column, line, join(' ', pieces..., ' '), line_emphasis::label};
+}
+
+text_line_record reverse_line(int column, int line, const auto&... pieces) {
+    return {line_kind::plain, column, line, join(pieces...), line_emphasis::reverse};
+}
+
+inline line_list solution_pages(const line_list& lines) {
+    return with_page_marks(lines, solution_page_lines, 60);
+}
+
+/// The page marks stand as far right as the window allows.
+inline line_list help_window_pages(const line_list& lines, const help_window_layout& window = {}) {
+    constexpr int longest_mark = std::ssize(std::string_view("more..."));
+    return with_page_marks(lines, window.help_page_rows(), window.help_page_columns() - longest_mark);
+}
+
+/// The verdict's first piece of advice, and those that follow it.
+inline screen_lines study_textbook_and(screen_lines advice) {
+    advice.insert(advice.begin(), {8, 10, "1. Study this material in your textbook."});
+    return advice;
+}
+
+}  // namespace drills
