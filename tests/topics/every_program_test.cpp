@@ -25,6 +25,11 @@ const std::vector<program_facts> all_programs{
     {"complex_quadratics", "6", "6", "COMPLEX SOLUTIONS OF QUADRATIC EQUATIONS"},
     {"quadratic_inequalities", "6", "7", "SOLVING QUADRATIC INEQUALITIES"},
     {"finding_roots", "7", "1", "FINDING ROOTS"},
+    {"integer_exponents", "8", "1", "PROPERTIES OF INTEGER EXPONENTS"},
+    {"adding_polynomials", "8", "2", "ADDING AND SUBTRACTING POLYNOMIALS"},
+    {"multiplying_polynomials", "8", "3", "MULTIPLICATION OF POLYNOMIALS"},
+    {"factoring_gcf", "8", "4", "FACTORING OUT THE GREATEST COMMON FACTOR"},
+    {"factoring_by_grouping", "8", "5", "FACTORING BY GROUPING"},
 };
 
 class every_program : public testing::TestWithParam<program_facts> {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/code_page.h"
+#include "tests/topics/common_factors.h"
 #include "tests/topics/fit.h"
 #include "tests/topics/identities.h"
 #include "topics/catalogue.h"
@@ -30,10 +31,22 @@ struct topic_rules {
     faults (*check_solution)(const posed_problem&, const line_list& solution) = check_identities;
     faults (*check_help)(const line_list& help) = check_example_identities;
     std::vector<unfinished_alternative> unfinished;
+    /// What sets the right alternative apart from the unfinished ones. It holds of no other.
+    bool (*is_finished)(const posed_problem&, const std::string& alternative) = nullptr;
 };
 
 const std::vector<topic_rules> all_rules{
     {.program = "finding_roots"},
+    {.program = "integer_exponents"},
+    {.program = "adding_polynomials"},
+    {.program = "multiplying_polynomials"},
+    {.program = "factoring_gcf",
+     .is_true = is_common_factor_or_same_value,
+     .check_solution = check_common_factors,
+     .check_help = check_example_common_factors,
+     .unfinished = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}},
+     .is_finished = has_greatest_common_factor_out},
+    {.program = "factoring_by_grouping"},
 };
 
 class every_seed : public testing::TestWithParam<std::tuple<topic_rules, int>> {
@@ -49,6 +62,9 @@ protected:
             const bool unfinished =
                 std::ranges::count(rules.unfinished, unfinished_alternative{posed.problem_type, after}) > 0;
             EXPECT_EQ(rules.is_true(posed, choice), after == 0 || unfinished) << to_utf8(choice);
+            if (rules.is_finished != nullptr) {
+                EXPECT_EQ(rules.is_finished(posed, choice), after == 0) << to_utf8(choice);
+            }
         }
         EXPECT_EQ(std::set(posed.answer_choices.begin(), posed.answer_choices.end()).size(), choices_per_problem);
     }
