@@ -1,0 +1,6 @@
+#include "framework/graphics/graphics_program.h"
+#include "topics/radicals/adding_radicals/topic.h"
+
+int main(int argc, char** argv) {
+    return drills::run_graphics_program(drills::adding_radicals::make_topic(), argc, argv);
+}
