@@ -9,6 +9,8 @@
 #include "tests/topics/common_factors.h"
 #include "tests/topics/fit.h"
 #include "tests/topics/identities.h"
+#include "tests/topics/like_radicals.h"
+#include "tests/topics/radical_equations.h"
 #include "topics/catalogue.h"
 
 namespace drills {
@@ -37,6 +39,17 @@ struct topic_rules {
 
 const std::vector<topic_rules> all_rules{
     {.program = "finding_roots"},
+    {.program = "rational_exponents"},
+    {.program = "simplifying_radicals", .unfinished = {{0, 2}, {4, 1}}},
+    {.program = "adding_radicals",
+     .is_true = is_sum_of_radicals,
+     .check_solution = check_sum_of_radicals,
+     .unfinished = {{5, 2}}},
+    {.program = "radical_products"},
+    {.program = "radical_equations",
+     .is_true = is_solution_set,
+     .check_solution = check_radical_equation,
+     .check_help = check_example_radical_equations},
     {.program = "integer_exponents"},
     {.program = "adding_polynomials"},
     {.program = "multiplying_polynomials"},

@@ -164,8 +164,10 @@ private:
             for (int x = 0; x <= sheet.right; ++x) {
                 const int colour = display_.kernel.screen.at(x, y);
                 const pixel at{x - glyph_width, y - (row + 1) * glyph_height};
+                // The tip of a radical sign is one pixel in the next row; the sign reads the same without it.
+                const bool is_tip = line_type == line_kind::formula && at.second == glyph_height;
                 if (colour != untouched) {
-                    (colour == pc_colour::white ? made.ink : made.paper).insert(at);
+                    (colour == pc_colour::white && !is_tip ? made.ink : made.paper).insert(at);
                     take_in(made.bounds, at.first, at.second);
                 }
                 if (colour == pc_colour::white) {

@@ -8,16 +8,6 @@
 namespace drills {
 namespace {
 
-faults false_equalities(const line_list& lines, std::string_view letters) {
-    faults found;
-    for (const equality& stated : equalities_in(lines, letters)) {
-        if (!are_identical(stated.left, stated.right, letters)) {
-            found.push_back("false: " + to_utf8(stated.left + " = " + stated.right));
-        }
-    }
-    return found;
-}
-
 auto says(const std::string& words) {
     return [words](const text_line_record& record) { return record.text.find(words) != std::string::npos; };
 }
@@ -44,6 +34,16 @@ bool has_same_value(const posed_problem& posed, const std::string& alternative) 
     return !claimed.empty() && std::ranges::all_of(claimed, [&](const std::string& value) {
         return are_identical(posed.problem_text, value, letters);
     });
+}
+
+faults false_equalities(const line_list& lines, std::string_view letters) {
+    faults found;
+    for (const equality& stated : equalities_in(lines, letters)) {
+        if (!are_identical(stated.left, stated.right, letters)) {
+            found.push_back("false: " + to_utf8(stated.left + " = " + stated.right));
+        }
+    }
+    return found;
 }
 
 faults check_identities(const posed_problem& posed, const line_list& solution) {

@@ -15,6 +15,9 @@ bool are_identical(const std::string& a, const std::string& b, std::string_view 
 /// Whether the alternative is the problem's value, or rightly says that there is none.
 bool has_same_value(const posed_problem& posed, const std::string& alternative);
 
+/// The equalities of a text whose sides are not identical.
+faults false_equalities(const line_list& lines, std::string_view letters);
+
 /// Every equality holds, and the right alternative is reached.
 faults check_identities(const posed_problem& posed, const line_list& solution);
 
