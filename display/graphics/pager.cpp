@@ -35,6 +35,7 @@ void line_down(graphics_display& display, const window_rect& window, const line_
     if (lines[view.first_record].line < view.first_line) {
         ++view.first_record;
     }
+    draw_record(display, window, lines[view.last_record], view);  // the window's edge cut off the tips of its radicals
     // Drawn even while its line is still out of view: a numerator or an overbar may reach in already.
     if (const std::size_t next = view.last_record + 1; next < lines.size()) {
         draw_record(display, window, lines[next], view);
