@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "framework/topic_layout.h"
 #include "topics/lines.h"
 
@@ -24,7 +22,7 @@ inline line_list solution_pages(const line_list& lines) {
 
 /// The page marks stand as far right as the window allows.
 inline line_list help_window_pages(const line_list& lines, const help_window_layout& window = {}) {
-    constexpr int longest_mark = std::ssize(std::string_view("more..."));
+    constexpr int longest_mark = sizeof "more..." - 1;
     return with_page_marks(lines, window.help_page_rows(), window.help_page_columns() - longest_mark);
 }
 
