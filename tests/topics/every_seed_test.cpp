@@ -7,8 +7,10 @@
 
 #include "platform/code_page.h"
 #include "tests/topics/common_factors.h"
+#include "tests/topics/complex_judges.h"
 #include "tests/topics/fit.h"
 #include "tests/topics/identities.h"
+#include "tests/topics/inequality_judges.h"
 #include "tests/topics/like_radicals.h"
 #include "tests/topics/radical_equations.h"
 #include "topics/catalogue.h"
@@ -38,6 +40,9 @@ struct topic_rules {
 };
 
 const std::vector<topic_rules> all_rules{
+    {"complex_numbers", has_same_complex_value, check_complex_arithmetic, check_complex_arithmetic_help},
+    {"complex_quadratics", names_both_roots, check_equation_steps, check_equation_help},
+    {"quadratic_inequalities", solves_inequality, check_inequality_steps, check_inequality_help},
     {.program = "finding_roots"},
     {.program = "rational_exponents"},
     {.program = "simplifying_radicals", .unfinished = {{0, 2}, {4, 1}}},
@@ -67,7 +72,9 @@ protected:
     const topic_rules& rules = std::get<0>(GetParam());
     const int level = std::get<1>(GetParam());
     const topic& subject = topic_of(rules.program);
-    const std::unique_ptr<fit_checker> fit = make_graphics_fit_checker(subject.layout, level);
+    const std::unique_ptr<fit_checker> fit = std::holds_alternative<text_layout>(subject.layout.screens)
+                                                 ? make_text_fit_checker(subject.layout, level)
+                                                 : make_graphics_fit_checker(subject.layout, level);
 
     void check_alternatives(const posed_problem& posed) const {
         for (int after = 0; after < choices_per_problem; ++after) {

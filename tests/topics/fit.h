@@ -19,5 +19,6 @@ public:
 };
 
 std::unique_ptr<fit_checker> make_graphics_fit_checker(const topic_layout& layout, int level);
+std::unique_ptr<fit_checker> make_text_fit_checker(const topic_layout& layout, int level);
 
 }  // namespace drills

@@ -6,13 +6,6 @@
 #include "tests/topics/evaluator.h"
 
 namespace drills {
-namespace {
-
-auto says(const std::string& words) {
-    return [words](const text_line_record& record) { return record.text.find(words) != std::string::npos; };
-}
-
-}  // namespace
 
 std::string letters_of(const posed_problem& posed) {
     return {posed.letters.problem_variable, posed.letters.problem_second_variable};

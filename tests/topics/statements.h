@@ -11,6 +11,15 @@ namespace drills {
 /// What a check found wrong, in words; nothing if all is well.
 using faults = std::vector<std::string>;
 
+inline void append(faults& found, const faults& more) {
+    found.insert(found.end(), more.begin(), more.end());
+}
+
+/// Picks the lines that hold some words.
+inline auto says(const std::string& words) {
+    return [words](const text_line_record& record) { return record.text.find(words) != std::string::npos; };
+}
+
 struct equality {
     std::string left;
     std::string right;
