@@ -1,5 +1,7 @@
 #include "platform/cell_display.h"
 
+#include <algorithm>
+
 #include "platform/font.h"
 
 namespace drills {
@@ -11,10 +13,19 @@ bool has_cursor(const cell_screen& screen, int row, int column) {
     return screen.cursor_row == row && screen.cursor_column == column;
 }
 
+glyph shape_of(char character) {
+    glyph shape = character == '\0' ? glyph{} : glyph_of(character);
+    if (character == '_') {  // a row of them is the overbar of a radical, so they must join
+        std::ranges::replace_if(
+            shape, [](std::uint8_t row) { return row != 0; }, solid_row);
+    }
+    return shape;
+}
+
 void draw_cell(pixel_screen& picture, const cell_screen& screen, int row, int column, bool in_colour) {
     const cell& drawn = screen.at(row, column);
     const cell_look look = look_of(drawn.attribute, in_colour);
-    glyph shape = drawn.character == '\0' ? glyph{} : glyph_of(drawn.character);
+    glyph shape = shape_of(drawn.character);
     if (look.underlined || has_cursor(screen, row, column)) {
         shape[glyph_height - 1] = solid_row;
     }

@@ -1,24 +1,9 @@
 #include "platform/sdl_picture.h"
 
 #include <algorithm>
-#include <array>
-#include <new>
+#include <cstring>
 
 namespace drills {
-namespace {
-
-void give_pc_palette(SDL_Surface& surface) {
-    for (int colour = pc_colour::black; colour <= pc_colour::white; ++colour) {
-        const std::uint32_t rgb = rgb_of(colour);
-        const SDL_Color entry{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
-                              SDL_ALPHA_OPAQUE};
-        SDL_SetPaletteColors(surface.format->palette, &entry, colour, 1);
-    }
-}
-
-}  // namespace
-
-sdl_picture::sdl_picture(SDL_Window* window) : window_(window) {}
 
 void sdl_picture::show(const pixel_screen& screen) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -29,11 +14,14 @@ void sdl_picture::show(const pixel_screen& screen) {
     }
     SDL_Rect changed{};
     for (int y = 0; y < pixel_screen::height; ++y) {
-        if (!std::equal(screen.row(y).begin(), screen.row(y).end(), shown_.row(y).begin())) {
-            std::copy(screen.row(y).begin(), screen.row(y).end(), shown_.row(y).begin());
-            draw_row(*surface, y);
-            const SDL_Rect row{0, origin_.y + y * scale_, surface->w, scale_};
-            SDL_UnionRect(&changed, &row, &changed);
+        const std::uint8_t* wanted = screen.row(y).data();
+        std::uint8_t* shown = shown_.row(y).data();
+        for (int x = 0; x < pixel_screen::width; x += piece_width) {
+            if (std::memcmp(shown + x, wanted + x, piece_width) != 0) {
+                std::memcpy(shown + x, wanted + x, piece_width);
+                const SDL_Rect drawn = draw_piece(*surface, x, y);
+                SDL_UnionRect(&changed, &drawn, &changed);
+            }
         }
     }
     if (changed.h > 0) {
@@ -46,39 +34,54 @@ void sdl_picture::show_again() {
     if (surface == nullptr) {
         return;
     }
-    prepare(*surface);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    fit_to(*surface);
+    if (surface->w != pixel_screen::width * scale_ || surface->h != pixel_screen::height * scale_) {
+        SDL_FillRect(surface, nullptr, palette_[pc_colour::black]);
+    }
     for (int y = 0; y < pixel_screen::height; ++y) {
-        draw_row(*surface, y);
+        for (int x = 0; x < pixel_screen::width; x += piece_width) {
+            draw_piece(*surface, x, y);
+        }
     }
     SDL_UpdateWindowSurface(window_);
 }
 
-void sdl_picture::prepare(const SDL_Surface& surface) {
+void sdl_picture::fit_to(const SDL_Surface& surface) {
     surface_size_ = {surface.w, surface.h};
     scale_ = std::max(std::min(surface.w / pixel_screen::width, surface.h / pixel_screen::height), 1);
     origin_ = {std::max((surface.w - pixel_screen::width * scale_) / 2, 0),
                std::max((surface.h - pixel_screen::height * scale_) / 2, 0)};
-    enlarged_row_.reset(SDL_CreateRGBSurfaceWithFormat(0, pixel_screen::width * scale_, 1, 8, SDL_PIXELFORMAT_INDEX8));
-    if (!enlarged_row_) {
-        throw std::bad_alloc();
+    for (int colour = 0; Uint32 & entry : palette_) {
+        const std::uint32_t rgb = rgb_of(colour++);
+        entry = SDL_MapRGB(surface.format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb));
     }
-    give_pc_palette(*enlarged_row_);
 }
 
-void sdl_picture::draw_row(SDL_Surface& surface, int y) {
-    auto* const enlarged = static_cast<Uint8*>(enlarged_row_->pixels);
-    const auto scale = static_cast<std::size_t>(scale_);
-    const std::span<const std::uint8_t> row = shown_.row(y);
-    for (std::size_t copy = 0; copy < scale; ++copy) {
-        for (std::size_t x = 0; x < row.size(); ++x) {
-            enlarged[x * scale + copy] = row[x];
+SDL_Rect sdl_picture::draw_piece(SDL_Surface& surface, int x, int y) const {
+    const std::span<const std::uint8_t> piece = shown_.row(y).subspan(static_cast<std::size_t>(x), piece_width);
+    const SDL_Rect place{origin_.x + x * scale_, origin_.y + y * scale_, piece_width * scale_, scale_};
+    const bool fits = place.x + place.w <= surface.w && place.y + place.h <= surface.h;
+    if (!fits || surface.format->BytesPerPixel != sizeof(Uint32)) {  // slow, but right for any surface
+        SDL_Rect pixel{place.x, place.y, scale_, scale_};
+        for (const std::uint8_t colour : piece) {
+            SDL_FillRect(&surface, &pixel, palette_[colour]);
+            pixel.x += scale_;
+        }
+        return place;
+    }
+    const std::ptrdiff_t row_length = surface.pitch / static_cast<int>(sizeof(Uint32));
+    Uint32* const first = static_cast<Uint32*>(surface.pixels) + place.y * row_length + place.x;
+    for (int copy = 0; copy < scale_; ++copy) {
+        for (std::ptrdiff_t column = copy; const std::uint8_t colour : piece) {
+            first[column] = palette_[colour];
+            column += scale_;
         }
     }
-    for (int copy = 0; copy < scale_; ++copy) {
-        SDL_Rect place{origin_.x, origin_.y + y * scale_ + copy, 0, 0};
-        SDL_BlitSurface(enlarged_row_.get(), nullptr, &surface, &place);
+    for (int copy = 1; copy < scale_; ++copy) {
+        std::copy_n(first, place.w, first + copy * row_length);
     }
+    return place;
 }
 
 }  // namespace drills

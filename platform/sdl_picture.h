@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <memory>
+#include <array>
 
 #include "platform/pixel_screen.h"
 
@@ -11,24 +11,28 @@ namespace drills {
 /// Keeps a screen on a window's surface: centred, and enlarged by a whole factor, so that every pixel stays sharp.
 class sdl_picture {
 public:
-    explicit sdl_picture(SDL_Window* window);
+    explicit sdl_picture(SDL_Window* window) : window_(window) {}
 
-    /// Sends only the rows that changed.
+    /// Sends only what changed.
     void show(const pixel_screen& screen);
     /// For a window that was resized or uncovered.
     void show_again();
 
 private:
-    void prepare(const SDL_Surface& surface);
-    void draw_row(SDL_Surface& surface, int y);
+    /// The picture is compared and drawn in pieces of a row, so many pixels long.
+    static constexpr int piece_width = 16;
+
+    void fit_to(const SDL_Surface& surface);
+    /// Returns the part of the surface that it covers.
+    SDL_Rect draw_piece(SDL_Surface& surface, int x, int y) const;
 
     SDL_Window* window_;
     pixel_screen shown_;
-    /// The size of the surface that `scale_` and `enlarged_row_` suit.
+    /// The size of the surface that the fields below suit.
     SDL_Point surface_size_{};
     SDL_Point origin_{};
     int scale_ = 1;
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> enlarged_row_{nullptr, SDL_FreeSurface};
+    std::array<Uint32, 16> palette_{};
 };
 
 }  // namespace drills
