@@ -40,6 +40,11 @@ struct choice_place {
     line_kind line_type = line_kind::formula;
 };
 
+/// Far enough apart to be fractions of radicals.
+constexpr choice_place fraction_choices(int column) {
+    return {.column = column, .first_row = 2, .spacing = 4, .line_type = line_kind::fraction};
+}
+
 enum class choice_window_place {
     beside_problem,  ///< lower for each problem
     fixed,           ///< one tall window for all three, with room for fractions
@@ -50,6 +55,9 @@ struct erased_strip {
     int rows_above_answer = 1;
     int right = 51;
 };
+
+/// Takes in a numerator.
+constexpr erased_strip fraction_strip{.rows_above_answer = 2, .right = 50};
 
 struct graphics_layout {
     graphics_form form;

@@ -63,7 +63,4 @@ std::string nth_root(const piece& radicand);
 std::string fraction(const piece& numerator, const piece& denominator);
 std::string square_root_of_fraction(const piece& numerator, const piece& denominator);
 
-/// The answer to an even root of a negative number.
-constexpr const char* not_a_real_number = "not a real number";
-
 }  // namespace drills

@@ -6,13 +6,13 @@
 #include <set>
 
 #include "platform/code_page.h"
-#include "tests/topics/common_factors.h"
-#include "tests/topics/complex_judges.h"
-#include "tests/topics/fit.h"
-#include "tests/topics/identities.h"
-#include "tests/topics/inequality_judges.h"
-#include "tests/topics/like_radicals.h"
-#include "tests/topics/radical_equations.h"
+#include "tests/topics/judges/common_factors.h"
+#include "tests/topics/judges/complex_numbers.h"
+#include "tests/topics/judges/fit.h"
+#include "tests/topics/judges/identities.h"
+#include "tests/topics/judges/inequalities.h"
+#include "tests/topics/judges/like_radicals.h"
+#include "tests/topics/judges/radical_equations.h"
 #include "topics/catalogue.h"
 
 namespace drills {

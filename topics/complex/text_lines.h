@@ -26,10 +26,4 @@ inline line_list help_window_pages(const line_list& lines, const help_window_lay
     return with_page_marks(lines, window.help_page_rows(), window.help_page_columns() - longest_mark);
 }
 
-/// The verdict's first piece of advice, and those that follow it.
-inline screen_lines study_textbook_and(screen_lines advice) {
-    advice.insert(advice.begin(), {8, 10, "1. Study this material in your textbook."});
-    return advice;
-}
-
 }  // namespace drills

@@ -1,3 +1,4 @@
+#include "topics/advice.h"
 #include "topics/complex/complex_numbers/topic.h"
 #include "topics/complex/text_lines.h"
 

@@ -1,15 +1,13 @@
 #include "topics/complex/complex_numbers/topic.h"
 #include "topics/complex/text_formulas.h"
+#include "topics/draws.h"
 
 namespace drills::complex_numbers {
 namespace {
 
 /// a + bi and c + di.
 struct operands {
-    int complex_a;
-    int complex_b;
-    int complex_c;
-    int complex_d;
+    int complex_a, complex_b, complex_c, complex_d;
 };
 
 /// No alternative may lack a part, and a sum's or a product's may not end in 1i. A quotient's wrong denominator,
@@ -18,21 +16,22 @@ bool suits_level(const operands& drawn, int level) {
     const auto [a, b, c, d] = drawn;
     switch (level) {
         case 1:
-            return a * a != c * c && std::abs(b + d) >= 2 && std::abs(b - d) >= 2;
+            return a * a != c * c && combine_either_way(b, d);
         case 2:
-            return std::abs(a * c) != std::abs(b * d) && std::abs(b * c + a * d) >= 2 && std::abs(b * c - a * d) >= 2;
+            return std::abs(a * c) != std::abs(b * d) && combine_either_way(b * c, a * d);
         default:
             return std::abs(a * c) != std::abs(b * d) && b * c != a * d && c * c > d * d;
     }
 }
 
 operands draw_operands(random_state& random, int level) {
-    operands drawn{};
-    do {
-        drawn = {random_signed_int(random, 1, 7), random_signed_int(random, 2, 7), random_signed_int(random, 1, 7),
-                 random_signed_int(random, 2, 7)};
-    } while (!suits_level(drawn, level));
-    return drawn;
+    for (;;) {
+        const operands drawn{random_signed_int(random, 1, 7), random_signed_int(random, 2, 7),
+                             random_signed_int(random, 1, 7), random_signed_int(random, 2, 7)};
+        if (suits_level(drawn, level)) {
+            return drawn;
+        }
+    }
 }
 
 std::string operation_text(const operands& drawn, const piece& operator_sign) {

@@ -1,3 +1,4 @@
+#include "topics/advice.h"
 #include "topics/complex/complex_quadratics/topic.h"
 #include "topics/complex/text_lines.h"
 

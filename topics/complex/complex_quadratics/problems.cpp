@@ -5,8 +5,7 @@ namespace drills::complex_quadratics {
 namespace {
 
 struct quadratic {
-    int quadratic_a;
-    int quadratic_b;
+    int quadratic_a, quadratic_b;
 };
 
 quadratic draw_quadratic(random_state& random) {

@@ -1,10 +1,9 @@
 #include "topics/complex/quadratic_inequalities/topic.h"
 #include "topics/complex/text_formulas.h"
+#include "topics/draws.h"
 
 namespace drills::quadratic_inequalities {
 namespace {
-
-constexpr std::string_view variable_letter_pool = "xyzuvwstr";
 
 constexpr const char* no_solution = "no solution";
 constexpr const char* all_real_numbers = "all real numbers";
@@ -32,8 +31,7 @@ struct endpoints {
 
 /// (v - a)² - b² has the roots a ± b; (v - a)² + b² has no real ones.
 struct parabola {
-    int root_center;
-    int root_offset;
+    int root_center, root_offset;
 };
 
 relation draw_relation(random_state& random) {
@@ -42,11 +40,13 @@ relation draw_relation(random_state& random) {
 
 /// No root is 0, so the trinomial has all three terms.
 parabola draw_parabola(random_state& random) {
-    parabola drawn{};
-    do {
-        drawn = {random_signed_int(random, 1, 9), random_int(random, 1, 5)};
-    } while (std::abs(drawn.root_center) == drawn.root_offset);
-    return drawn;
+    for (;;) {
+        const int a = random_signed_int(random, 1, 9);
+        const int b = random_int(random, 1, 5);
+        if (std::abs(a) != b) {
+            return {a, b};
+        }
+    }
 }
 
 /// The solution sets for the other three relations: the wrong regions, the endpoints misjudged, or both.

@@ -1,6 +1,6 @@
+#include "topics/advice.h"
 #include "topics/lines.h"
 #include "topics/polynomials/adding_polynomials/topic.h"
-#include "topics/polynomials/advice.h"
 
 namespace drills::adding_polynomials {
 namespace {
@@ -61,12 +61,11 @@ per_level<line_list> help_pages() {
 }
 
 per_level<screen_lines> topic_recommendations() {
-    return every_level<screen_lines>({
-        study_the_textbook(),
+    return every_level(study_textbook_and_make_sure({
         {11, 12, "understand how the DISTRIBUTIVE PROPERTY is used."},
         {8, 14, "2. Practice in simplifying algebraic expressions."},
         {11, 16, "You can use section SIMPLIFYING EXPRESSIONS in this program."},
-    });
+    }));
 }
 
 }  // namespace drills::adding_polynomials

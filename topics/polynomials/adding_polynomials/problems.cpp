@@ -1,11 +1,9 @@
+#include "topics/draws.h"
 #include "topics/polynomials/adding_polynomials/topic.h"
-#include "topics/polynomials/draws.h"
 #include "topics/polynomials/terms.h"
 
 namespace drills::adding_polynomials {
 namespace {
-
-constexpr std::string_view variable_letter_pool = "xyzuvwstr";
 
 struct five_terms {
     int coef_a, coef_b, coef_c, coef_d, coef_e, exp_n;

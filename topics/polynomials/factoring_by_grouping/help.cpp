@@ -1,5 +1,5 @@
+#include "topics/advice.h"
 #include "topics/lines.h"
-#include "topics/polynomials/advice.h"
 #include "topics/polynomials/factoring_by_grouping/topic.h"
 
 namespace drills::factoring_by_grouping {
@@ -60,11 +60,11 @@ per_level<line_list> help_pages() {
 }
 
 per_level<screen_lines> topic_recommendations() {
-    return with_advice_on_signs({
+    return every_level(with_advice_on_signs({
         {8, 10, "1. Study this material in your textbook. Practice in using the"},
         {11, 12, "distributive property. Use section FACTORING OUT THE GREATEST"},
         {11, 14, "COMMON FACTOR of this program."},
-    });
+    }));
 }
 
 }  // namespace drills::factoring_by_grouping

@@ -1,4 +1,4 @@
-#include "topics/polynomials/draws.h"
+#include "topics/draws.h"
 #include "topics/polynomials/factoring_by_grouping/topic.h"
 #include "topics/polynomials/terms.h"
 

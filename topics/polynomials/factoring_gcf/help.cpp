@@ -1,5 +1,5 @@
+#include "topics/advice.h"
 #include "topics/lines.h"
-#include "topics/polynomials/advice.h"
 #include "topics/polynomials/factoring_gcf/topic.h"
 
 namespace drills::factoring_gcf {
@@ -67,7 +67,7 @@ per_level<line_list> help_pages() {
 }
 
 per_level<screen_lines> topic_recommendations() {
-    return advice_on_distributing();
+    return every_level(advice_on_distributing());
 }
 
 }  // namespace drills::factoring_gcf

@@ -1,5 +1,5 @@
+#include "topics/advice.h"
 #include "topics/lines.h"
-#include "topics/polynomials/advice.h"
 #include "topics/polynomials/integer_exponents/topic.h"
 
 namespace drills::integer_exponents {
@@ -65,7 +65,7 @@ per_level<line_list> help_pages() {
 }
 
 per_level<screen_lines> topic_recommendations() {
-    return with_advice_on_signs({study_the_textbook(), {11, 12, "understand how to use rules for exponents."}});
+    return every_level(with_advice_on_signs(advice_on_exponents()));
 }
 
 }  // namespace drills::integer_exponents

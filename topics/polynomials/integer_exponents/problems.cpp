@@ -1,11 +1,9 @@
-#include "topics/polynomials/draws.h"
+#include "topics/draws.h"
 #include "topics/polynomials/integer_exponents/topic.h"
 #include "topics/polynomials/terms.h"
 
 namespace drills::integer_exponents {
 namespace {
-
-constexpr std::string_view variable_letter_pool = "xyzuvabcd";
 
 struct three_exponents {
     int exponent_p, exponent_q, exponent_r;
@@ -134,7 +132,7 @@ constexpr problem_recipe recipes[] = {
 }  // namespace
 
 problem_set build_problem_set(int level, random_state& random) {
-    return draw_problem_set(recipes, level, random, variable_letter_pool);
+    return draw_problem_set(recipes, level, random, exponent_letter_pool);
 }
 
 }  // namespace drills::integer_exponents

@@ -1,5 +1,5 @@
+#include "topics/advice.h"
 #include "topics/lines.h"
-#include "topics/polynomials/advice.h"
 #include "topics/polynomials/multiplying_polynomials/topic.h"
 
 namespace drills::multiplying_polynomials {
@@ -61,7 +61,7 @@ per_level<line_list> help_pages() {
 }
 
 per_level<screen_lines> topic_recommendations() {
-    return advice_on_distributing();
+    return every_level(advice_on_distributing());
 }
 
 }  // namespace drills::multiplying_polynomials

@@ -1,4 +1,4 @@
-#include "topics/polynomials/draws.h"
+#include "topics/draws.h"
 #include "topics/polynomials/multiplying_polynomials/topic.h"
 #include "topics/polynomials/terms.h"
 

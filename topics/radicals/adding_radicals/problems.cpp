@@ -1,6 +1,7 @@
+#include "topics/draws.h"
 #include "topics/formulas.h"
 #include "topics/radicals/adding_radicals/topic.h"
-#include "topics/radicals/family.h"
+#include "topics/radicals/radical_terms.h"
 
 namespace drills::adding_radicals {
 namespace {
@@ -12,14 +13,12 @@ constexpr const char* cannot_be_added = "cannot be added";
 
 /// a sqrt(r) and b sqrt(r), hidden as sqrt(a²r) and sqrt(b²r).
 struct like_radicals {
-    int add_a;
-    int add_b;
-    int add_r;
+    int add_a, add_b, add_r;
 };
 
 /// a and b are far enough apart that no alternative has the coefficient 0, 1 or -1.
 like_radicals draw_like_radicals(random_state& random) {
-    while (true) {
+    for (;;) {
         const int add_r = draw_entry(random, radicand_table);
         const int add_a = random_int(random, 2, 9);
         const int add_b = random_int(random, 2, 9);
@@ -62,7 +61,7 @@ problem make_problem_subtract_like_radicals(random_state& random) {
 
 /// a sqrt(r) + b sqrt(r + 1). The wrong alternatives combine the two as if they were alike.
 problem make_problem_add_unlike_radicals(random_state& random) {
-    while (true) {
+    for (;;) {
         const auto [a, b, r] = draw_like_radicals(random);
         if (r != 3 && r != 7) {  // sqrt(4) and sqrt(8) would simplify further
             return {.problem_text = join(hidden(a, r), " + ", hidden(b, r + 1)),
@@ -75,11 +74,11 @@ problem make_problem_add_unlike_radicals(random_state& random) {
 
 /// cbrt(a³r) + cbrt(b³r) = (a + b) cbrt(r). The wrong alternatives take a, b or both with the wrong sign.
 problem make_problem_add_cube_roots(random_state& random) {
-    while (true) {
+    for (;;) {
         const int r = random_int(random, 2, 7);
         const int a = random_signed_int(random, 2, 5);
         const int b = random_signed_int(random, 2, 5);
-        if (std::abs(a - b) >= 2 && std::abs(a + b) >= 2) {
+        if (combine_either_way(a, b)) {
             const auto term = [r](int coefficient) { return spaced_root_term(coefficient, 3, r); };
             return {.problem_text = join(cube_root(a * a * a * r), " + ", cube_root(b * b * b * r)),
                     .right = term(a + b),

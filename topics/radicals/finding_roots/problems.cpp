@@ -1,13 +1,13 @@
 #include "topics/formulas.h"
 #include "topics/radicals/finding_roots/topic.h"
+#include "topics/radicals/root_values.h"
 
 namespace drills::finding_roots {
 namespace {
 
 /// The root with the index n of b^n.
 struct perfect_power {
-    int root_index;
-    int root_base;
+    int root_index, root_base;
 
     int radicand() const { return int_power(root_base, root_index); }
     bool has_odd_index() const { return root_index % 2 != 0; }
@@ -39,24 +39,14 @@ std::string negated(const std::string& radical) {
     return join("- ", radical);
 }
 
-/// The belief that a radical stands for both roots.
-std::string both_signs(int b) {
-    return join(b, " and ", -b);
-}
+constexpr root_alternatives alternatives{" and "};
 
 problem with_value(const std::string& radical, int value, const perfect_power& drawn) {
-    return {.problem_text = radical,
-            .right = join(value),
-            .wrong = {join(-value), both_signs(drawn.root_base), not_a_real_number},
-            .problem_params = {drawn.root_index, drawn.root_base}};
+    return alternatives.with_value(radical, value, {drawn.root_index, drawn.root_base});
 }
 
 problem without_value(const std::string& radical, const perfect_power& drawn) {
-    const int b = drawn.root_base;
-    return {.problem_text = radical,
-            .right = not_a_real_number,
-            .wrong = {join(-b), both_signs(b), join(b)},
-            .problem_params = {drawn.root_index, b}};
+    return alternatives.without_value(radical, drawn.root_base, {drawn.root_index, drawn.root_base});
 }
 
 problem make_problem_nth_root(random_state& random) {

@@ -1,3 +1,4 @@
+#include "topics/advice.h"
 #include "topics/lines.h"
 #include "topics/radicals/radical_equations/topic.h"
 
@@ -73,19 +74,17 @@ per_level<screen_lines> topic_recommendations() {
         {8, 13, "FINDING ROOTS in this program."},
         {8, 15, "Watch the signs!"},
     };
-    const screen_lines on_quadratics{
-        {8, 10, "1. Study this material in your textbook."},
+    const screen_lines on_quadratics = study_textbook_and({
         {8, 12, "2. Use section SOLVING QUADRATIC EQUATIONS BY FACTORING"},
         {11, 13, "in this program to practice solving quadratic equations."},
         {11, 14, "You can also use the quadratic formula to solve equations."},
         {8, 16, "3. Watch the signs!"},
-    };
-    const screen_lines on_squaring{
-        {8, 10, "1. Study this material in your textbook."},
+    });
+    const screen_lines on_squaring = study_textbook_and({
         {8, 12, "2. Make sure you understand how to square the sum or"},
         {11, 13, "difference of two numbers."},
         {8, 15, "3. Watch the signs!"},
-    };
+    });
     return {on_radicals, on_quadratics, on_squaring};
 }
 

@@ -1,5 +1,5 @@
+#include "topics/draws.h"
 #include "topics/formulas.h"
-#include "topics/radicals/family.h"
 #include "topics/radicals/radical_equations/topic.h"
 
 namespace drills::radical_equations {
@@ -24,7 +24,7 @@ problem with_one_candidate(std::string equation, int candidate, bool passes, std
 
 /// sqrt(x + c) = d gives x = d² - c, unless d is negative. The slips give d², or both terms, the wrong sign.
 problem make_problem_radical_equals_constant(random_state& random, problem_letters letters) {
-    while (true) {
+    for (;;) {
         const int c = random_signed_int(random, 1, 19);
         const int d = random_signed_int(random, 1, 9);
         if (d * d != c) {
@@ -36,7 +36,7 @@ problem make_problem_radical_equals_constant(random_state& random, problem_lette
 
 /// The radicand is to have a constant term, and the quadratic equation two roots and a middle term.
 std::array<int, 2> draw_halves_of_candidates(random_state& random) {
-    while (true) {
+    for (;;) {
         const int c = random_signed_int(random, 1, 9);
         const int d = random_signed_int(random, 1, 9);
         if (c * c != d * d && c != 4 * d) {
@@ -60,13 +60,11 @@ problem make_problem_radical_equals_linear(random_state& random, problem_letters
 
 /// The candidate c, and d and e, which but for the sign of e are the values of the two radicals there.
 struct two_radicals {
-    int equation_c;
-    int equation_d;
-    int equation_e;
+    int equation_c, equation_d, equation_e;
 };
 
 two_radicals draw_two_radicals(random_state& random) {
-    while (true) {
+    for (;;) {
         const int c = random_signed_int(random, 1, 9);
         const int d = random_int(random, 1, 9);
         const int e = random_signed_int(random, 1, 9);

@@ -1,6 +1,7 @@
+#include "topics/advice.h"
 #include "topics/lines.h"
-#include "topics/radicals/family.h"
 #include "topics/radicals/radical_products/topic.h"
+#include "topics/radicals/radical_terms.h"
 
 namespace drills::radical_products {
 namespace {
@@ -64,7 +65,7 @@ per_level<screen_lines> topic_recommendations() {
         {8, 12, "   OF POLYNOMIALS in this program."},
         {8, 14, "2. Make sure you do the calculations correctly and watch the signs."},
     };
-    return {on_multiplying, rationalizing_advice(), rationalizing_advice()};
+    return {on_multiplying, advice_on_rationalizing(), advice_on_rationalizing()};
 }
 
 }  // namespace drills::radical_products

@@ -1,6 +1,7 @@
+#include "topics/draws.h"
 #include "topics/formulas.h"
-#include "topics/radicals/family.h"
 #include "topics/radicals/radical_products/topic.h"
+#include "topics/radicals/radical_terms.h"
 
 namespace drills::radical_products {
 namespace {
@@ -9,20 +10,17 @@ namespace {
 constexpr std::array radicand_table{2, 3, 5, 6, 7, 10, 11, 13};
 
 struct two_binomials {
-    int product_a;
-    int product_b;
-    int product_c;
-    int product_r;
+    int product_a, product_b, product_c, product_r;
 };
 
 /// No alternative is to have the whole part 0, nor 0, 1 or -1 before its radical.
 two_binomials draw_binomials(random_state& random) {
-    while (true) {
+    for (;;) {
         const int r = draw_entry(random, radicand_table);
         const int a = random_signed_int(random, 2, 9);
         const int b = random_signed_int(random, 2, 9);
         const int c = random_signed_int(random, 1, 9);
-        if (std::abs(b * c + a) >= 2 && std::abs(b * c - a) >= 2 && std::abs(a * c) != std::abs(b * r)) {
+        if (combine_either_way(b * c, a) && std::abs(a * c) != std::abs(b * r)) {
             return {a, b, c, r};
         }
     }
@@ -53,14 +51,12 @@ problem make_problem_multiply_radical_conjugates(random_state& random) {
 }
 
 struct number_over_binomial {
-    int product_a;
-    int product_b;
-    int product_r;
+    int product_a, product_b, product_r;
 };
 
 /// The answer's denominator b² - r is at least 2, and nothing cancels.
 number_over_binomial draw_quotient(random_state& random) {
-    while (true) {
+    for (;;) {
         const int r = draw_entry(random, radicand_table);
         const int a = random_signed_int(random, 2, 9);
         const int b = random_signed_int(random, 1, 9);
@@ -93,7 +89,7 @@ problem make_problem_rationalize_difference_denominator(random_state& random) {
 }
 
 std::array<int, 2> draw_coprime_coefficients(random_state& random) {
-    while (true) {
+    for (;;) {
         const int p = random_signed_int(random, 2, 9);
         const int q = random_signed_int(random, 2, 9);
         if (gcd(p, q) == 1) {

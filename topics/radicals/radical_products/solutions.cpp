@@ -1,6 +1,6 @@
 #include "topics/lines.h"
-#include "topics/radicals/family.h"
 #include "topics/radicals/radical_products/topic.h"
+#include "topics/radicals/radical_terms.h"
 
 namespace drills::radical_products {
 namespace {

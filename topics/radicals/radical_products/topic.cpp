@@ -1,7 +1,5 @@
 #include "topics/radicals/radical_products/topic.h"
 
-#include "topics/radicals/family.h"
-
 namespace drills::radical_products {
 
 topic make_topic() {

@@ -1,3 +1,4 @@
+#include "topics/advice.h"
 #include "topics/lines.h"
 #include "topics/radicals/rational_exponents/topic.h"
 
@@ -57,12 +58,7 @@ per_level<screen_lines> topic_recommendations() {
         {11, 12, "powers and roots."},
         {8, 14, "2. Work with section FINDING ROOTS in this program."},
     };
-    const screen_lines on_rules{
-        {8, 10, "1. Study this material in your textbook. Make sure you"},
-        {11, 12, "understand how to use rules for exponents."},
-        {8, 14, "2. Make sure you do the calculations correctly and watch the signs."},
-        {11, 16, "It seems that you have made arithmetic mistakes."},
-    };
+    const screen_lines on_rules = with_advice_on_signs(advice_on_exponents(), "It seems");
     return {on_roots, on_rules, on_rules};
 }
 

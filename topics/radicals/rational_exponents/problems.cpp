@@ -1,15 +1,14 @@
+#include "topics/draws.h"
 #include "topics/formulas.h"
-#include "topics/radicals/family.h"
 #include "topics/radicals/rational_exponents/topic.h"
+#include "topics/radicals/root_values.h"
 
 namespace drills::rational_exponents {
 namespace {
 
 /// (b^n)^(m/n), which comes to b^m.
 struct rational_power {
-    int b;
-    int m;
-    int n;
+    int b, m, n;
 
     int base() const { return int_power(b, n); }
     bool has_odd_index() const { return n % 2 != 0; }
@@ -23,7 +22,7 @@ rational_power draw_rational_power(random_state& random) {
         return {b, m, 5 - m};
     }
     const int highest = b == 2 ? 9 : b <= 4 ? 5 : 4;
-    while (true) {
+    for (;;) {
         const int m = random_int(random, 2, highest);
         const int n = random_int(random, 2, highest);
         if (gcd(m, n) == 1) {
@@ -40,24 +39,14 @@ std::string power_of_negative(const rational_power& drawn) {
     return power(parens(-drawn.base()), reduced(drawn.m, drawn.n));
 }
 
-/// The belief that a root, and so the power, has two values.
-std::string either_sign(int value) {
-    return join(std::abs(value), " or ", -std::abs(value));
-}
+constexpr root_alternatives alternatives{" or "};
 
 problem with_value(const std::string& expression, int value, const rational_power& drawn) {
-    return {.problem_text = expression,
-            .right = join(value),
-            .wrong = {join(-value), either_sign(value), not_a_real_number},
-            .problem_params = {drawn.b, drawn.m, drawn.n}};
+    return alternatives.with_value(expression, value, {drawn.b, drawn.m, drawn.n});
 }
 
 problem without_value(const std::string& expression, const rational_power& drawn) {
-    const int size = int_power(drawn.b, drawn.m);
-    return {.problem_text = expression,
-            .right = not_a_real_number,
-            .wrong = {join(-size), either_sign(size), join(size)},
-            .problem_params = {drawn.b, drawn.m, drawn.n}};
+    return alternatives.without_value(expression, int_power(drawn.b, drawn.m), {drawn.b, drawn.m, drawn.n});
 }
 
 problem make_problem_rational_power(random_state& random) {
@@ -88,8 +77,7 @@ problem make_problem_negated_rational_power_of_negative(random_state& random) {
 
 /// The fraction p/q; either part may be negative.
 struct exponent {
-    int p;
-    int q;
+    int p, q;
 
     bool is_whole() const { return p % q == 0; }
 
@@ -113,7 +101,7 @@ std::string raised(const piece& base, exponent to) {
 
 /// Their sum and their difference are fractions too.
 std::pair<exponent, exponent> draw_two_exponents(random_state& random) {
-    while (true) {
+    for (;;) {
         const exponent s = draw_exponent(random);
         const exponent t = draw_exponent(random);
         if (none_is_whole(s, t, s + t, s - t)) {
@@ -143,7 +131,7 @@ problem make_problem_rational_exponent_quotient(random_state& random, problem_le
 }
 
 std::array<exponent, 3> draw_inner_and_outer_exponents(random_state& random) {
-    while (true) {
+    for (;;) {
         const exponent s = draw_exponent(random);
         const exponent t = draw_exponent(random);
         const exponent k = draw_exponent(random);

@@ -1,5 +1,6 @@
+#include "topics/advice.h"
 #include "topics/lines.h"
-#include "topics/radicals/family.h"
+#include "topics/radicals/radical_terms.h"
 #include "topics/radicals/simplifying_radicals/topic.h"
 
 namespace drills::simplifying_radicals {
@@ -62,7 +63,7 @@ per_level<screen_lines> topic_recommendations() {
         {8, 14, "3. Work with sections FINDING ROOTS and RATIONAL EXPONENTS"},
         {8, 15, "   in this program."},
     };
-    return {on_factoring, on_factoring, rationalizing_advice()};
+    return {on_factoring, on_factoring, advice_on_rationalizing()};
 }
 
 }  // namespace drills::simplifying_radicals

@@ -1,7 +1,8 @@
 #include <set>
 
+#include "topics/draws.h"
 #include "topics/formulas.h"
-#include "topics/radicals/family.h"
+#include "topics/radicals/radical_terms.h"
 #include "topics/radicals/simplifying_radicals/topic.h"
 
 namespace drills::simplifying_radicals {
@@ -11,8 +12,7 @@ constexpr std::array radicand_table{2, 3, 5, 7, 11, 13, 17, 19};
 
 /// The n-th root of a^n r: the prime a leaves the radical, the prime r stays under it.
 struct two_primes {
-    int simplify_a;
-    int simplify_r;
+    int simplify_a, simplify_r;
 
     bool differ() const { return simplify_a != simplify_r; }
 };
@@ -24,7 +24,7 @@ two_primes draw_primes(random_state& random, int index) {
 }
 
 two_primes draw_different_primes(random_state& random, int index) {
-    while (true) {
+    for (;;) {
         if (const two_primes drawn = draw_primes(random, index); drawn.differ()) {
             return drawn;
         }
@@ -75,7 +75,7 @@ problem root_of_monomial(int index, two_primes primes, int simplify_m, int simpl
 }
 
 problem make_problem_simplify_square_root_with_variables(random_state& random, problem_letters letters) {
-    while (true) {
+    for (;;) {
         const two_primes primes = draw_primes(random, 2);
         const int simplify_m = 2 * random_int(random, 2, 8) + 1;
         const int simplify_n = 2 * random_int(random, 2, 8) + 1;
@@ -86,7 +86,7 @@ problem make_problem_simplify_square_root_with_variables(random_state& random, p
 }
 
 problem make_problem_simplify_cube_root_with_variables(random_state& random, problem_letters letters) {
-    while (true) {
+    for (;;) {
         const two_primes primes = draw_primes(random, 3);
         const int simplify_m = 3 * random_int(random, 2, 6) + 1;
         const int simplify_n = 3 * random_int(random, 2, 5) + 2;
@@ -98,7 +98,7 @@ problem make_problem_simplify_cube_root_with_variables(random_state& random, pro
 
 /// With four different primes nothing cancels.
 std::array<int, 4> draw_four_primes(random_state& random) {
-    while (true) {
+    for (;;) {
         const auto [a, r] = draw_primes(random, 2);
         const auto [b, s] = draw_primes(random, 2);
         if (std::set{a, r, b, s}.size() == 4) {

@@ -1,5 +1,5 @@
 #include "topics/lines.h"
-#include "topics/radicals/family.h"
+#include "topics/radicals/radical_terms.h"
 #include "topics/radicals/simplifying_radicals/topic.h"
 
 namespace drills::simplifying_radicals {

@@ -1,7 +1,5 @@
 #include "topics/radicals/simplifying_radicals/topic.h"
 
-#include "topics/radicals/family.h"
-
 namespace drills::simplifying_radicals {
 
 topic make_topic() {

@@ -1,9 +1,9 @@
-#include "tests/topics/identities.h"
+#include "tests/topics/judges/identities.h"
 
 #include <algorithm>
 
 #include "platform/code_page.h"
-#include "tests/topics/evaluator.h"
+#include "tests/topics/judges/evaluator.h"
 
 namespace drills {
 

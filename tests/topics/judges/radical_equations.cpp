@@ -1,4 +1,4 @@
-#include "tests/topics/radical_equations.h"
+#include "tests/topics/judges/radical_equations.h"
 
 #include <algorithm>
 #include <deque>
@@ -8,16 +8,12 @@
 #include <utility>
 
 #include "platform/code_page.h"
-#include "tests/topics/evaluator.h"
+#include "tests/topics/judges/evaluator.h"
 
 namespace drills {
 namespace {
 
 using number_set = std::set<double>;
-
-bool contains(std::string_view text, std::string_view words) {
-    return text.find(words) != std::string_view::npos;
-}
 
 /// An equation, read with x in the place of its unknown.
 struct equation {

@@ -1,11 +1,11 @@
-#include "tests/topics/common_factors.h"
+#include "tests/topics/judges/common_factors.h"
 
 #include <algorithm>
 #include <map>
 #include <sstream>
 
-#include "tests/topics/evaluator.h"
-#include "tests/topics/identities.h"
+#include "tests/topics/judges/evaluator.h"
+#include "tests/topics/judges/identities.h"
 
 namespace drills {
 namespace {

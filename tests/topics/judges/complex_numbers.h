@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/problem_set.h"
-#include "tests/topics/evaluator.h"
-#include "tests/topics/statements.h"
+#include "tests/topics/judges/evaluator.h"
+#include "tests/topics/judges/statements.h"
 
 namespace drills {
 

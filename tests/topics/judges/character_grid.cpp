@@ -1,10 +1,10 @@
-#include "tests/topics/character_grid.h"
+#include "tests/topics/judges/character_grid.h"
 
 #include <map>
 #include <utility>
 
 #include "platform/cell_screen.h"
-#include "tests/topics/evaluator.h"
+#include "tests/topics/judges/evaluator.h"
 
 namespace drills {
 namespace {

@@ -1,12 +1,12 @@
 // The every-seed test is only as good as its reading of formulas, so that is tried here on cases worked by hand.
 
-#include "tests/topics/evaluator.h"
+#include "tests/topics/judges/evaluator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/code_page.h"
-#include "tests/topics/identities.h"
+#include "tests/topics/judges/identities.h"
 
 namespace drills {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/text/geometry.h"
 #include "platform/code_page.h"
-#include "tests/topics/fit.h"
+#include "tests/topics/judges/fit.h"
 
 namespace drills {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/problem_set.h"
-#include "tests/topics/statements.h"
+#include "tests/topics/judges/statements.h"
 
 namespace drills {
 

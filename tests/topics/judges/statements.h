@@ -15,9 +15,13 @@ inline void append(faults& found, const faults& more) {
     found.insert(found.end(), more.begin(), more.end());
 }
 
+inline bool contains(std::string_view text, std::string_view words) {
+    return text.find(words) != std::string_view::npos;
+}
+
 /// Picks the lines that hold some words.
 inline auto says(const std::string& words) {
-    return [words](const text_line_record& record) { return record.text.find(words) != std::string::npos; };
+    return [words](const text_line_record& record) { return contains(record.text, words); };
 }
 
 struct equality {

@@ -1,9 +1,9 @@
-#include "tests/topics/statements.h"
+#include "tests/topics/judges/statements.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "tests/topics/evaluator.h"
+#include "tests/topics/judges/evaluator.h"
 
 namespace drills {
 namespace {

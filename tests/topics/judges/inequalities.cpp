@@ -1,8 +1,8 @@
-#include "tests/topics/inequality_judges.h"
+#include "tests/topics/judges/inequalities.h"
 
 #include "platform/code_page.h"
-#include "tests/topics/character_grid.h"
-#include "tests/topics/complex_judges.h"
+#include "tests/topics/judges/character_grid.h"
+#include "tests/topics/judges/complex_numbers.h"
 
 namespace drills {
 namespace {
@@ -12,10 +12,6 @@ constexpr char at_least = '\xF2';
 constexpr char cross = '\xC5';
 constexpr char shading = '\xDC';
 constexpr char relations[] = {'<', '>', at_most, at_least, '=', '\0'};
-
-bool contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 bool compares(double left, char relation, double right) {
     const bool allows_equality = relation != '<' && relation != '>';

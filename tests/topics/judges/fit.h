@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/topic.h"
-#include "tests/topics/statements.h"
+#include "tests/topics/judges/statements.h"
 
 namespace drills {
 

@@ -1,4 +1,4 @@
-#include "tests/topics/evaluator.h"
+#include "tests/topics/judges/evaluator.h"
 
 #include <algorithm>
 #include <cctype>

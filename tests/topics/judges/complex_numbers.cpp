@@ -1,9 +1,9 @@
-#include "tests/topics/complex_judges.h"
+#include "tests/topics/judges/complex_numbers.h"
 
 #include <set>
 
 #include "platform/code_page.h"
-#include "tests/topics/character_grid.h"
+#include "tests/topics/judges/character_grid.h"
 
 namespace drills {
 namespace {

@@ -3,14 +3,22 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "framework/random.h"
 
 namespace drills {
 
-/// The letters of the problems about products and their factors.
+// The rings that a set takes its letters from: the usual one, that of integer exponents, and that of products.
+constexpr std::string_view variable_letter_pool = "xyzuvwstr";
+constexpr std::string_view exponent_letter_pool = "xyzuvabcd";
 constexpr std::string_view product_letter_pool = "xyzuvwsrt";
+
+/// One of a table's entries, each as likely as the others.
+inline int draw_entry(random_state& random, std::span<const int> table) {
+    return table[static_cast<std::size_t>(random_int(random, 0, static_cast<int>(table.size()) - 1))];
+}
 
 /// Several draws of `random_signed_int`, from left to right.
 template <std::size_t count>

@@ -10,8 +10,8 @@
 #include "platform/code_page.h"
 #include "platform/font.h"
 #include "tests/support/scripted_console.h"
-#include "tests/topics/evaluator.h"
-#include "tests/topics/fit.h"
+#include "tests/topics/judges/evaluator.h"
+#include "tests/topics/judges/fit.h"
 
 namespace drills {
 namespace {

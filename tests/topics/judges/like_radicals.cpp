@@ -1,10 +1,10 @@
-#include "tests/topics/like_radicals.h"
+#include "tests/topics/judges/like_radicals.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tests/topics/evaluator.h"
-#include "tests/topics/identities.h"
+#include "tests/topics/judges/evaluator.h"
+#include "tests/topics/judges/identities.h"
 
 namespace drills {
 namespace {
