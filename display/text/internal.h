@@ -105,14 +105,14 @@ inline void hand_out_cursor(tw_system& tw, const tw_window& window) {
 /// Holds a switch in one position until the scope is left, by an exception too.
 class scoped_switch {
 public:
-    scoped_switch(bool& setting, bool value) : held(setting), before(std::exchange(setting, value)) {}
+    scoped_switch(bool& setting, bool value) : held_(setting), before_(std::exchange(setting, value)) {}
     scoped_switch(const scoped_switch&) = delete;
     scoped_switch& operator=(const scoped_switch&) = delete;
-    ~scoped_switch() { held = before; }
+    ~scoped_switch() { held_ = before_; }
 
 private:
-    bool& held;
-    bool before;
+    bool& held_;
+    bool before_;
 };
 
 }  // namespace drills

@@ -144,6 +144,21 @@ TEST(graphics_solution_window, takes_only_esc_and_help_whose_prompt_then_stays) 
     EXPECT_THAT(ann.screen(), shows("This is one of your problems.", "Step-by-Step Solution", "to exit Help."));
 }
 
+TEST(graphics_solution_window, a_paged_one_moves_inside_its_frame_even_after_help) {
+    sitting ann("radical_equations", {.level = 2});
+    ann.play_set("wrr");
+    ann.press({key_f10, key_f1});
+    EXPECT_THAT(ann.screen(), shows("Help Window", "If both sides of an equation are squared,"));
+    ann.press({key_escape});
+    const pixel_screen first_page = ann.console.pixels;
+
+    ann.press(std::vector(13, key_down));
+    EXPECT_EQ(ann.console.bells, 1);
+    EXPECT_THAT(ann.screen(), testing::AllOf(shows("Answer:", "end..."), Not(shows("squaring"))));
+    ann.press({key_page_up});
+    EXPECT_TRUE(ann.console.pixels == first_page);
+}
+
 INSTANTIATE_TEST_SUITE_P(edition, one_set, testing::Values(graphics_program, text_program), edition_name);
 
 }  // namespace

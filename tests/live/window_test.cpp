@@ -25,7 +25,7 @@ protected:
         settings.push_back(desktop->setting());
         // SDL and the libraries that it loads keep some memory for good; the sessions in memory look for our leaks.
         settings.emplace_back("LSAN_OPTIONS=detect_leaks=0");
-        program.emplace(std::vector<std::string>{binary_of(name), "Zoé", level, "7"}, settings, directory.path());
+        program.emplace(std::vector<std::string>{bin / name, "Zoé", level, "7"}, settings, directory.path());
         desktop->focus_window();
         ASSERT_TRUE(shows("to "));
     }
@@ -61,6 +61,7 @@ protected:
     }
 
     std::optional<virtual_desktop> desktop{std::in_place};
+    std::filesystem::path bin = DRILLS_BIN;
     int scale = 2;
     scratch_directory directory;
     std::optional<child_process> program;
@@ -92,6 +93,16 @@ TEST_P(every_binary, plays_a_set_through_to_its_files) {
 
 INSTANTIATE_TEST_SUITE_P(live, every_binary, testing::ValuesIn(catalogue()),
                          [](const auto& test) { return test.param.program; });
+
+TEST_F(in_a_window, the_installed_programs_need_nothing_beside_them) {
+    const scratch_directory prefix;
+    output_of({DRILLS_CMAKE, "--install", bin.parent_path(), "--prefix", prefix.path()});
+    EXPECT_THAT(prefix.read("share/doc/algebra_drills/terminus-font-OFL.txt"), HasSubstr("SIL OPEN FONT LICENSE"));
+    bin = prefix.path() / "bin";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(bin), {}), std::ssize(catalogue()));
+    start("radical_equations", "1");
+    EXPECT_TRUE(shows("Solve equations:"));
+}
 
 TEST_F(in_a_window, closing_it_or_a_stop_signal_keeps_the_students_place) {
     directory.write("disk.id", "2");  // and nobody is asked for a disk

@@ -16,8 +16,8 @@ namespace {
 /// Arguments that mostly make sense and now and then are as bad as can be.
 class argument_source {
 public:
-    int between(int low, int high) { return low + static_cast<int>(engine() % static_cast<unsigned>(high - low + 1)); }
-    int one_of(std::initializer_list<int> values) { return values.begin()[engine() % values.size()]; }
+    int between(int low, int high) { return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1)); }
+    int one_of(std::initializer_list<int> values) { return values.begin()[engine_() % values.size()]; }
     bool rarely() { return between(0, 9) == 0; }
 
     int number(int low, int high) {
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    std::mt19937 engine{2024};
+    std::mt19937 engine_{2024};
 };
 
 class tw_random_operations : public text_fixture {

@@ -60,9 +60,9 @@ private:
     }
 
     /// 0 if there is none.
-    double take_sign() { return take('+') ? 1 : take('-') ? -1 : take(plus_minus_sign) ? symbols_.plus_minus : 0; }
+    int take_sign() { return take('+') ? 1 : take('-') ? -1 : take(plus_minus_sign) ? symbols_.plus_minus : 0; }
 
-    double take_digit() {
+    int take_digit() {
         if (rest_.empty() || std::isdigit(static_cast<unsigned char>(rest_.front())) == 0) {
             return -1;
         }
@@ -82,10 +82,10 @@ private:
     }
 
     number read_sum() {
-        const double first_sign = take_sign();
-        number sum = (first_sign == 0 ? 1 : first_sign) * read_product();
-        for (double sign = take_sign(); sign != 0; sign = take_sign()) {
-            sum += sign * read_product();
+        const int first_sign = take_sign();
+        number sum = (first_sign < 0 ? -1.0 : 1.0) * read_product();
+        for (int sign = take_sign(); sign != 0; sign = take_sign()) {
+            sum += number(sign) * read_product();
         }
         return sum;
     }
@@ -150,7 +150,7 @@ private:
         if (value < 0) {
             give_up();
         }
-        for (double digit = take_digit(); digit >= 0; digit = take_digit()) {
+        for (int digit = take_digit(); digit >= 0; digit = take_digit()) {
             value = 10 * value + digit;
         }
         return value;
