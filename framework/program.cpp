@@ -1,10 +1,12 @@
 #include "framework/program.h"
 
 #include <filesystem>
-#include <ostream>
+#include <iostream>
 
 #include "framework/session.h"
+#include "framework/session_end.h"
 #include "platform/console.h"
+#include "platform/exit_guard.h"
 
 namespace drills {
 
@@ -32,6 +34,7 @@ void play_session(const topic& subject, edition& screens, const command_line& st
                     .student_name = start.student_name,
                     .level = start.level,
                     .problem_set_number = start.problem_set_number};
+    const exit_guard if_the_desktop_is_lost([&current] { std::cerr << write_data_files(current); });
     run_session(current);
 }
 

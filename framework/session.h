@@ -30,6 +30,8 @@ struct session {
     int level_failures = 0;
     /// The share of the possible points won at the level last passed.
     float level_score = 0;
+    bool verdict_reached = false;
+    bool files_written = false;
 
     random_state random;
     problem_set problems;

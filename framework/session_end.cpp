@@ -1,6 +1,7 @@
 #include "framework/session_end.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/messages.h"
 #include "framework/numbers.h"
@@ -87,9 +88,8 @@ std::string complaint(const std::string& file, std::error_code error) {
     return error ? "Cannot write \"" + file + "\": " + error.message() + "\n" : "";
 }
 
-void write_files_and_stop(session& current, const std::string& next_start) {
-    std::string complaints = complaint("rec", current.files.replace("rec", next_start));
-    complaints += complaint("record", current.files.append("record", record_line(current)));
+void write_files_and_stop(session& current) {
+    const std::string complaints = write_data_files(current);
     current.screens.stop_display();
     if (!complaints.empty()) {
         throw fatal_error(complaints);
@@ -98,7 +98,17 @@ void write_files_and_stop(session& current, const std::string& next_start) {
 
 }  // namespace
 
+std::string write_data_files(session& current) {
+    if (std::exchange(current.files_written, true)) {
+        return "";
+    }
+    const std::string next_start = current.verdict_reached ? "1 1 0 0" : place_to_resume(current);
+    const std::string about_rec = complaint("rec", current.files.replace("rec", next_start));
+    return about_rec + complaint("record", current.files.append("record", record_line(current)));
+}
+
 void show_session_verdict(session& current) {
+    current.verdict_reached = true;
     try {
         current.screens.open_verdict(verdict(current));
         wait_for_key(current.screens, key_escape);
@@ -106,7 +116,7 @@ void show_session_verdict(session& current) {
     } catch (const input_ended&) {
         // The verdict stands, read or not.
     }
-    write_files_and_stop(current, "1 1 0 0");
+    write_files_and_stop(current);
 }
 
 void quit_session(session& current) {
@@ -115,11 +125,11 @@ void quit_session(session& current) {
     } catch (const input_ended&) {
         // The student's place matters more than which disk it is written to.
     }
-    write_files_and_stop(current, place_to_resume(current));
+    write_files_and_stop(current);
 }
 
 void abandon_session(session& current) {
-    write_files_and_stop(current, place_to_resume(current));
+    write_files_and_stop(current);
 }
 
 }  // namespace drills

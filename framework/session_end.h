@@ -4,8 +4,11 @@
 
 namespace drills {
 
-// The three ends of a session. Each writes "rec" (where the next session starts), adds a line to "record" and stops
-// the display, even if the input ends meanwhile; then it throws `fatal_error` if a file could not be written.
+/// Writes "rec" (where the next session starts) and adds a line to "record", once a session. Returns what went wrong.
+std::string write_data_files(session& current);
+
+// The three ends of a session. Each writes the data files and stops the display, even if the input ends meanwhile; then
+// it throws `fatal_error` if a file could not be written.
 
 /// After the last level is passed, or a level is failed too often.
 void show_session_verdict(session& current);

@@ -118,6 +118,14 @@ TEST_F(in_a_window, closing_it_or_a_stop_signal_keeps_the_students_place) {
     EXPECT_EQ(std::ranges::count(directory.read("record"), '\n'), 4);
 }
 
+TEST_F(in_a_window, losing_the_desktop_is_a_failure_but_keeps_the_students_place) {
+    start("complex_numbers", "3");
+    desktop.reset();
+    EXPECT_EQ(program->exit_status(), exit_failed);
+    EXPECT_EQ(directory.read("rec"), "3 7 6 5");
+    EXPECT_EQ(directory.read("record"), "topic 6.5, 18 problems, level 3\n");
+}
+
 TEST_F(in_a_window, a_full_disk_is_reported_and_the_other_file_still_written) {
     std::filesystem::create_symlink("/dev/full", directory.path() / "record");
     start("finding_roots", "4");
