@@ -19,7 +19,7 @@ public:
 
     /// The start of a file, enough for a line or two; nothing if it cannot be read.
     virtual std::optional<std::string> read(const std::string& name) = 0;
-    /// Replaces a file whole or not at all.
+    /// Gives a file a new text, or leaves it the old one. Its mode, its owner and the links to it stay.
     virtual std::error_code replace(const std::string& name, std::string_view text) = 0;
     /// Adds all of the text to a file, or none of it.
     virtual std::error_code append(const std::string& name, std::string_view text) = 0;
@@ -34,6 +34,9 @@ public:
     std::error_code append(const std::string& name, std::string_view text) override;
 
 private:
+    /// For a file that no new one can stand in for. If the write fails, the old text is put back.
+    std::error_code write_in_place(const std::string& name, std::string_view text);
+
     std::filesystem::path directory_;
 };
 
