@@ -1,5 +1,6 @@
 // The every-seed test proves the mathematics. This one pins the words and places of a worked solution of each shape.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/code_page.h"
@@ -213,6 +214,13 @@ std::vector<std::string> steps_shown_for(const worked_example& example) {
 TEST(worked_solutions, read_as_they_should) {
     for (const worked_example& example : examples) {
         EXPECT_EQ(steps_shown_for(example), example.steps) << example.program << ": " << example.problem_text;
+    }
+}
+
+TEST(help_pages, allow_no_power_equal_to_the_index_under_a_simplified_radical) {
+    for (const int level : {1, 2}) {
+        EXPECT_THAT(steps_of(topic_of("simplifying_radicals").help_pages[level]),
+                    testing::Contains("0,1,7,   greater than or equal to index."));
     }
 }
 

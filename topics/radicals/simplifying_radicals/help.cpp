@@ -11,7 +11,7 @@ line_list rules_with(const line_list& examples) {
         plain_line(1, 1, "1. Factor completely the radicand."),
         plain_line(1, 3, "2. Use the product rule to simplify,"),
         plain_line(1, 5, "   so the radicand has no power"),
-        plain_line(1, 7, "   greater than index."),
+        plain_line(1, 7, "   greater than or equal to index."),
         plain_line(1, 9, "For example,"),
     };
     return help_screens(merged(rules, examples));
