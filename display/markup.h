@@ -4,7 +4,7 @@ namespace drills {
 
 // The marks inside formula texts, as code page 437 bytes.
 
-/// Raises what follows it, up to the next mark.
+/// Raises what follows it, up to the next mark, and sets it in a smaller face.
 constexpr char superscript_mark = '^';
 /// Mark, index character, radicand, mark. The index '2' is not drawn.
 constexpr char radical_mark = '\xFB';

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/font.h"
-
 namespace drills {
 namespace {
 
@@ -126,9 +124,9 @@ void kernel_plot(graphics_kernel& kernel, int x, int y) {
     fill(kernel, {x, y, x, y}, kernel.state.foreground);
 }
 
-void kernel_draw_char(graphics_kernel& kernel, char character) {
+void kernel_draw_char(graphics_kernel& kernel, char character, const typeface& face) {
     const drawing_state state = kernel.state;
-    const glyph& picture = glyph_of(character);
+    const glyph& picture = glyph_of(character, face);
     const int left = state.pen_x - kernel.text_anchor_x;
     const int top = state.pen_y - kernel.text_anchor_y;
     paint(kernel, {left, top, left + glyph_width - 1, top + glyph_height - 1},
@@ -136,9 +134,9 @@ void kernel_draw_char(graphics_kernel& kernel, char character) {
     kernel.state.pen_x += glyph_width;
 }
 
-void kernel_draw_text(graphics_kernel& kernel, std::string_view text) {
+void kernel_draw_text(graphics_kernel& kernel, std::string_view text, const typeface& face) {
     for (const char character : text) {
-        kernel_draw_char(kernel, character);
+        kernel_draw_char(kernel, character, face);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/font.h"
 #include "platform/pixel_screen.h"
 
 namespace drills {
@@ -63,8 +64,8 @@ void kernel_move_to(graphics_kernel& kernel, int x, int y);
 void kernel_line_to(graphics_kernel& kernel, int x, int y);
 void kernel_plot(graphics_kernel& kernel, int x, int y);
 /// Foreground on a cell of the background colour; the pen moves one cell right.
-void kernel_draw_char(graphics_kernel& kernel, char character);
-void kernel_draw_text(graphics_kernel& kernel, std::string_view text);
+void kernel_draw_char(graphics_kernel& kernel, char character, const typeface& face = font);
+void kernel_draw_text(graphics_kernel& kernel, std::string_view text, const typeface& face = font);
 
 /// Both fill with the background colour.
 void kernel_fill_rect(graphics_kernel& kernel, const window_rect& rect);

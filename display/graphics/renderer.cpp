@@ -72,10 +72,10 @@ private:
         kernel_plot(kernel_, cell_left + cw_ / 2, y);
     }
 
-    void draw_glyph_run(int x, int y, std::string_view text) {
+    void draw_glyph_run(int x, int y, std::string_view text, const typeface& face) {
         kernel_move_to(kernel_, x, y);
         if (!sets_radicals()) {
-            kernel_draw_text(kernel_, text);
+            kernel_draw_text(kernel_, text, face);
             return;
         }
         for (const char character : text) {
@@ -87,7 +87,7 @@ private:
             } else if (character == dot_glyph) {
                 draw_dot(left, y);
             } else {
-                kernel_draw_char(kernel_, character);
+                kernel_draw_char(kernel_, character, face);
             }
             kernel_move_to(kernel_, left + cw_, y);
         }
@@ -96,7 +96,7 @@ private:
     void draw_superscript_run(int x, int y, std::string_view text) {
         for (bool raised = false; !text.empty(); raised = !raised) {
             const std::string_view piece = take_until(text, superscript_mark);
-            draw_glyph_run(x, raised ? y - superscript_rise_ : y, piece);
+            draw_glyph_run(x, raised ? y - superscript_rise_ : y, piece, raised ? small_font : font);
             x += static_cast<int>(piece.size()) * cw_;
         }
     }

@@ -20,10 +20,10 @@ protected:
         write_text_at(display, line_type, {64, 28, 639, 349}, 1, 2, from_utf8(text), window_style::reading);
     }
 
-    bool shows_at(char character, int x, int y) const {
+    bool shows_at(const glyph& shape, int x, int y) const {
         for (int row = 1; row < glyph_height - 1; ++row) {
             for (int column = 0; column < glyph_width - 1; ++column) {
-                if (has_ink(glyph_of(character), column, row) != (screen.at(x + column, y + row) != 0)) {
+                if (has_ink(shape, column, row) != (screen.at(x + column, y + row) != 0)) {
                     return false;
                 }
             }
@@ -32,10 +32,10 @@ protected:
     }
 
     /// How far right of and below an ordinary first character a character stands.
-    std::optional<offset> place_of(char character) const {
+    std::optional<offset> place_of(const glyph& shape) const {
         for (int y = -40; y < 20; ++y) {
             for (int x = -8; x < 200; ++x) {
-                if (shows_at(character, left + x, top + y)) {
+                if (shows_at(shape, left + x, top + y)) {
                     return offset{x, y};
                 }
             }
@@ -88,7 +88,27 @@ TEST_F(formula_renderer, puts_every_character_where_its_variant_wants_it) {
     for (const placement& expected : cases) {
         display.form = expected.form;
         write(expected.line_type, expected.text);
-        EXPECT_EQ(place_of('Q'), expected.place) << expected.text;
+        const bool raised = expected.text.find("^Q^") != std::string::npos;
+        EXPECT_EQ(place_of(glyph_of('Q', raised ? small_font : font)), expected.place) << expected.text;
+    }
+}
+
+TEST_F(formula_renderer, raises_text_in_a_smaller_face_in_every_variant) {
+    const picture minus_two{"................",  //
+                            ".........###....",  //
+                            "........#...#...",  //
+                            "........#...#...",  //
+                            "............#...",  //
+                            "#####......#....",  //
+                            "..........#.....",  //
+                            ".........#......",  //
+                            "........#####...",  //
+                            "................"};
+    using enum renderer_variant;
+    for (const auto& [renderer, rise] : {std::pair{radical, 4}, {superscript_and_fraction, 5}, {superscript, 5}}) {
+        display.form.renderer = renderer;
+        write(line_kind::formula, "^-2^");
+        EXPECT_EQ(picture_of({left, top - rise + 1, left + 15, top - rise + 10}), minus_two);
     }
 }
 
