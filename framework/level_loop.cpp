@@ -1,3 +1,5 @@
+#include <new>
+
 #include "framework/messages.h"
 #include "framework/one_set.h"
 #include "framework/scoring.h"
@@ -36,9 +38,7 @@ bool play_level(session& current) {
     }
 }
 
-}  // namespace
-
-void run_session(session& current) {
+void play_to_the_end(session& current) {
     try {
         while (current.level <= last_level && play_level(current)) {
             ++current.level;
@@ -51,6 +51,18 @@ void run_session(session& current) {
         return;
     }
     show_session_verdict(current);
+}
+
+}  // namespace
+
+void run_session(session& current) {
+    try {
+        play_to_the_end(current);
+    } catch (const std::bad_alloc&) {
+        fail_session(current, insufficient_memory_text);
+    } catch (const fatal_error& error) {
+        fail_session(current, error.what());
+    }
 }
 
 }  // namespace drills

@@ -1,7 +1,9 @@
 #include "framework/program.h"
 
-#include <filesystem>
 #include <iostream>
+#include <new>
+#include <string_view>
+#include <vector>
 
 #include "framework/session.h"
 #include "framework/session_end.h"
@@ -9,18 +11,30 @@
 #include "platform/exit_guard.h"
 
 namespace drills {
+namespace {
 
-int run_program(std::span<const std::string> words, std::ostream& errors,
+std::string_view program_name(std::span<const char* const> words) {
+    const std::string_view path = words.empty() ? "drill" : words.front();
+    return path.substr(path.rfind('/') + 1);
+}
+
+}  // namespace
+
+int run_program(std::span<const char* const> words, std::ostream& errors,
                 const std::function<void(const command_line&)>& play) {
-    const std::string name = words.empty() ? "drill" : std::filesystem::path(words.front()).filename().string();
     try {
-        play(read_command_line(words.empty() ? words : words.subspan(1)));
+        const std::vector<std::string> arguments(words.begin() + (words.empty() ? 0 : 1), words.end());
+        play(read_command_line(arguments));
         return exit_finished;
     } catch (const usage_error& error) {
+        const std::string_view name = program_name(words);
         errors << name << ": " << error.what() << "\nusage: " << name << " NAME LEVEL SET\n";
         return exit_bad_usage;
     } catch (const fatal_error& error) {
         errors << error.what();
+        return exit_failed;
+    } catch (const std::bad_alloc&) {
+        errors << insufficient_memory_text;
         return exit_failed;
     }
 }

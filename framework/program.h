@@ -17,7 +17,7 @@ constexpr int exit_bad_usage = 2;
 
 /// Reads the command line (`words` starts with the program's name), lets `play` open a display and play on it, and
 /// returns the exit status. What goes wrong is written to `errors`, by when `play` has given its display back.
-int run_program(std::span<const std::string> words, std::ostream& errors,
+int run_program(std::span<const char* const> words, std::ostream& errors,
                 const std::function<void(const command_line&)>& play);
 
 /// A session by the real calendar, with its data files in the current directory.

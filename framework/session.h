@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "framework/edition.h"
 #include "framework/topic.h"
@@ -32,6 +33,8 @@ struct session {
     float level_score = 0;
     bool verdict_reached = false;
     bool files_written = false;
+    /// Set aside, so that the files can still be written when memory has run out.
+    std::vector<char> spare_memory = std::vector<char>(16'384);
 
     random_state random;
     problem_set problems;
@@ -45,7 +48,8 @@ struct session {
 /// Carries a confirmed quit out of whichever key loop it was asked in.
 struct quit_confirmed : std::exception {};
 
-/// Plays the levels and writes the data files, however the session ends. Throws `fatal_error` if they can't be written.
+/// Plays the levels and writes the data files, however the session ends. Throws `fatal_error` if they can't be written,
+/// or if the session failed.
 void run_session(session& current);
 
 }  // namespace drills

@@ -1,7 +1,6 @@
 #include "framework/session_end.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "framework/messages.h"
 #include "framework/numbers.h"
@@ -99,12 +98,19 @@ void write_files_and_stop(session& current) {
 }  // namespace
 
 std::string write_data_files(session& current) {
-    if (std::exchange(current.files_written, true)) {
+    if (current.files_written) {
         return "";
     }
     const std::string next_start = current.verdict_reached ? "1 1 0 0" : place_to_resume(current);
-    const std::string about_rec = complaint("rec", current.files.replace("rec", next_start));
-    return about_rec + complaint("record", current.files.append("record", record_line(current)));
+    const std::error_code about_rec = current.files.replace("rec", next_start);
+    const std::error_code about_record = current.files.append("record", record_line(current));
+    current.files_written = true;  // not sooner: if memory runs out above, there is a second try
+    return complaint("rec", about_rec) + complaint("record", about_record);
+}
+
+void fail_session(session& current, const char* reason) {
+    current.spare_memory = std::vector<char>();
+    throw fatal_error(reason + write_data_files(current));
 }
 
 void show_session_verdict(session& current) {

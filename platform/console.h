@@ -18,6 +18,8 @@ struct fatal_error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+constexpr const char* insufficient_memory_text = "\nInsufficient Memory\n";
+
 /// Where the student sits: a keyboard, a bell and a display. The destructor gives the display back.
 class console {
 public:
@@ -26,7 +28,7 @@ public:
     console& operator=(const console&) = delete;
     virtual ~console() = default;
 
-    /// Sleeps until a key is pressed and returns its code (keys.h), or throws `input_ended`.
+    /// Sleeps until a key is pressed and returns its code (keys.h), or throws `input_ended` or `fatal_error`.
     virtual int read_key() = 0;
     /// Whether `read_key` would come back at once.
     virtual bool key_waiting() = 0;

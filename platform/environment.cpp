@@ -1,22 +1,52 @@
 #include "platform/environment.h"
 
-#include <sys/signalfd.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <initializer_list>
+#include <new>
 
 namespace drills {
+namespace {
 
-descriptor catch_stop_signals() {
-    sigset_t stops;
-    sigemptyset(&stops);
+/// One for the whole process, like the signals themselves.
+int stop_notice() {
+    static const int notice = eventfd(0, EFD_CLOEXEC);
+    return notice;
+}
+
+void note_stop(int /*signal*/) {
+    const int interrupted_errno = errno;
+    eventfd_write(stop_notice(), 1);
+    errno = interrupted_errno;
+}
+
+}  // namespace
+
+stop_signals::stop_signals() : notice_(stop_notice()) {
+    struct sigaction noting {};
+    noting.sa_handler = note_stop;
+    noting.sa_flags = SA_RESTART;
     for (const int stop : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        sigaddset(&stops, stop);
+        sigaction(stop, &noting, nullptr);
     }
-    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
-    std::signal(SIGXFSZ, SIG_IGN);  // a file size limit is then reported like a full disk
-    return descriptor(signalfd(-1, &stops, SFD_CLOEXEC));
+    for (const int failed_write : {SIGPIPE, SIGXFSZ}) {  // a broken pipe or a size limit is then like a full disk
+        std::signal(failed_write, SIG_IGN);
+    }
+}
+
+bool stop_signals::have_come() const {
+    pollfd source{notice_, POLLIN, 0};
+    return poll(&source, 1, 0) > 0;
+}
+
+void throw_if_out_of_memory() {
+    if (errno == ENOMEM) {
+        throw std::bad_alloc();
+    }
 }
 
 bool is_set(const char* variable) {

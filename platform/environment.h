@@ -1,13 +1,23 @@
 #pragma once
 
-#include "platform/descriptor.h"
-
 namespace drills {
 
-/// Turns SIGINT, SIGTERM, SIGHUP and SIGQUIT into a descriptor that becomes readable, and stays so, when one arrives.
-/// They stay blocked for the rest of the process: a second one must not cut the writing of the data files short.
-/// Call it before any thread starts.
-descriptor catch_stop_signals();
+/// From its making to the end of the process, SIGINT, SIGTERM, SIGHUP and SIGQUIT are only noted: not even a second
+/// one may cut the writing of the data files short.
+class stop_signals {
+public:
+    stop_signals();
+
+    /// A descriptor that becomes readable when one arrives, and stays so.
+    int notice() const { return notice_; }
+    bool have_come() const;
+
+private:
+    int notice_;
+};
+
+/// For just after a library's call has failed: throws `std::bad_alloc` if that was for lack of memory.
+void throw_if_out_of_memory();
 
 /// Whether an environment variable holds anything.
 bool is_set(const char* variable);

@@ -54,18 +54,21 @@ void sdl_bell::ring() {
 void sdl_bell::open_device() {
     const muted_standard_error muted;
     const SDL_AudioSpec wanted{.freq = samples_a_second, .format = AUDIO_S16SYS, .channels = 1, .samples = 512};
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }
     has_no_device_ = !holds_device();
     if (holds_device()) {
         SDL_PauseAudioDevice(device_, 0);
+    } else {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 void sdl_bell::release_device() {
     if (holds_device()) {
         SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // or it would keep looking for new devices
         device_ = 0;
     }
 }

@@ -34,11 +34,13 @@ constexpr std::array<SDL_Keycode, 12> modifiers{SDLK_LSHIFT,   SDLK_RSHIFT,     
                                                 SDLK_LALT,     SDLK_RALT,         SDLK_LGUI,       SDLK_RGUI,
                                                 SDLK_CAPSLOCK, SDLK_NUMLOCKCLEAR, SDLK_SCROLLLOCK, SDLK_MODE};
 
+constexpr std::array<SDL_Keycode, 3> once_a_press{SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE};
+
 }  // namespace
 
-std::optional<int> key_code_of(const SDL_Keysym& pressed) {
-    const SDL_Keycode key = pressed.sym;
-    if (std::ranges::count(modifiers, key) > 0) {
+std::optional<int> key_code_of(const SDL_KeyboardEvent& press) {
+    const SDL_Keycode key = press.keysym.sym;
+    if (std::ranges::count(modifiers, key) > 0 || (press.repeat != 0 && std::ranges::count(once_a_press, key) > 0)) {
         return std::nullopt;
     }
     for (const named_key& named : named_keys) {
@@ -50,7 +52,7 @@ std::optional<int> key_code_of(const SDL_Keysym& pressed) {
         return key_f1 + (key - SDLK_F1);
     }
     if (key > 0 && key <= '~') {
-        return (pressed.mod & KMOD_SHIFT) != 0 ? std::toupper(key) : key;
+        return (press.keysym.mod & KMOD_SHIFT) != 0 ? std::toupper(key) : key;
     }
     return key_unknown;
 }

@@ -10,6 +10,8 @@
 #include <array>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/code_page.h"
@@ -31,6 +33,13 @@ void use_utf8() {
 
 bool can_place_cursor() {
     return tigetstr("cup") != nullptr;
+}
+
+[[noreturn]] void refuse_terminal(const std::string& fault_of_its_type) {
+    const char* type = std::getenv("TERM");
+    const std::string term = is_set("TERM") ? '"' + std::string(type) + "\", which " + fault_of_its_type : "not set";
+    throw fatal_error("This program found no display (X11 or Wayland), and cannot use this terminal:\nTERM is " + term +
+                      ".\n");
 }
 
 /// The terminal's nearest colour. Its own first sixteen follow the user's theme, so its colour cube is preferred.
@@ -82,7 +91,7 @@ public:
         }
     }
 
-    bool is_usable() const { return screen_ != nullptr && can_place_cursor(); }
+    bool is_of_known_type() const { return screen_ != nullptr; }
 
     void show(const cell_screen& screen) override {
         shown_ = screen;
@@ -161,7 +170,7 @@ private:
 
     /// Waits until there is something to read or the terminal is resized, and notes whether the input has ended.
     void watch_input(const timespec* limit) {
-        std::array<pollfd, 2> sources{{{STDIN_FILENO, POLLIN, 0}, {stop_signals_.get(), POLLIN, 0}}};
+        std::array<pollfd, 2> sources{{{STDIN_FILENO, POLLIN, 0}, {stop_signals_.notice(), POLLIN, 0}}};
         if (ppoll(sources.data(), sources.size(), limit, limit == nullptr ? &mask_while_waiting_ : nullptr) <= 0) {
             return;
         }
@@ -172,7 +181,7 @@ private:
         }
     }
 
-    descriptor stop_signals_ = catch_stop_signals();
+    stop_signals stop_signals_;
     sigset_t mask_while_waiting_{};
     wint_t end_of_input_key_ = 0;
     SCREEN* screen_ = nullptr;
@@ -188,7 +197,14 @@ std::unique_ptr<text_console> open_terminal() {
         return nullptr;
     }
     auto terminal = std::make_unique<terminal_console>();
-    return terminal->is_usable() ? std::move(terminal) : nullptr;
+    if (!terminal->is_of_known_type()) {
+        throw_if_out_of_memory();
+        refuse_terminal("is not a known type of terminal");
+    }
+    if (!can_place_cursor()) {
+        refuse_terminal("cannot place its cursor");
+    }
+    return terminal;
 }
 
 }  // namespace drills

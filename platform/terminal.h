@@ -6,7 +6,8 @@
 
 namespace drills {
 
-/// The terminal on the standard input and output; null if there is none, or none that can place its cursor.
+/// The terminal on the standard input and output; null if there is none. Throws `fatal_error` if its type is
+/// unknown or cannot place the cursor.
 std::unique_ptr<text_console> open_terminal();
 
 }  // namespace drills

@@ -1,18 +1,14 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <poll.h>
-#include <sys/eventfd.h>
 
-#include <array>
-#include <cerrno>
+#include <algorithm>
 #include <string_view>
-#include <thread>
-#include <utility>
 
 #include "platform/environment.h"
 #include "platform/key_queue.h"
 #include "platform/sdl_bell.h"
+#include "platform/sdl_connection.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_picture.h"
 
@@ -22,6 +18,7 @@ namespace {
 constexpr int bell_lingers_ms = 500;
 /// Room for a title bar and borders around the window.
 constexpr int decoration_pixels = 40;
+constexpr int widest_at_first = 2 * pixel_screen::width;
 
 /// SDL's video, if it finds a desktop. Left to itself SDL would settle for a driver whose windows nobody sees.
 class desktop {
@@ -59,37 +56,20 @@ window_handle create_window(const desktop& video, const std::string& title) {
     window_handle window(nullptr, SDL_DestroyWindow);
     SDL_Rect room{};
     if (video.is_found() && SDL_GetDisplayUsableBounds(0, &room) == 0) {
-        const bool doubled =
-            room.w >= 2 * pixel_screen::width && room.h >= 2 * pixel_screen::height + decoration_pixels;
-        const int scale = doubled ? 2 : 1;
-        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      scale * pixel_screen::width, scale * pixel_screen::height, SDL_WINDOW_RESIZABLE));
+        const SDL_Point size = picture_size_in({std::min(room.w, widest_at_first), room.h - decoration_pixels});
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                      SDL_WINDOW_RESIZABLE));
     }
     return window;
 }
 
-/// While it lives, a stop signal closes the window. SDL cannot wait for a descriptor, so a sleeping thread does.
-class signal_relay {
-public:
-    explicit signal_relay(const descriptor& stop_signals)
-        : thread_([signals = stop_signals.get(), dismissal = dismissal_.get()] { relay(signals, dismissal); }) {}
-    ~signal_relay() { eventfd_write(dismissal_.get(), 1); }
+/// Asks the desktop anew each time: while an event is handled, X11's library may read the next ones off the socket.
+bool take_event(SDL_Event& event) {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
 
-private:
-    static void relay(int signals, int dismissal) {
-        std::array<pollfd, 2> sources{{{signals, POLLIN, 0}, {dismissal, POLLIN, 0}}};
-        while (poll(sources.data(), sources.size(), -1) < 0 && errno == EINTR) {
-        }
-        if (sources[0].revents != 0) {
-            SDL_Event quit{SDL_QUIT};
-            SDL_PushEvent(&quit);
-        }
-    }
-
-    descriptor dismissal_{eventfd(0, EFD_CLOEXEC)};
-    std::jthread thread_;
-};
-
+/// Only the program's own thread ever talks to the desktop, so nothing can end the process behind its back.
 class window_console final : public pixel_console {
 public:
     explicit window_console(const std::string& title) : window_(create_window(video_, title)) {
@@ -111,8 +91,11 @@ public:
     }
 
     bool key_waiting() override {
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        for (SDL_Event event; take_event(event);) {
             handle(event);
+        }
+        if (stop_signals_.have_come()) {
+            input_.end();
         }
         return input_.is_ready();
     }
@@ -123,19 +106,20 @@ public:
 
 private:
     void wait_for_event() {
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, bell_.holds_device() ? bell_lingers_ms : -1) != 0) {
-            handle(event);
-        } else {
+        const int limit_ms = bell_.holds_device() ? bell_lingers_ms : sdl_connection::no_limit;
+        if (!connection_.wait(stop_signals_.notice(), limit_ms)) {
             bell_.release_device();
         }
     }
 
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) {
+            if (connection_.is_lost()) {
+                throw fatal_error("The display went away.\n");
+            }
             input_.end();
         } else if (event.type == SDL_KEYDOWN) {
-            if (const std::optional<int> key = key_code_of(event.key.keysym)) {
+            if (const std::optional<int> key = key_code_of(event.key)) {
                 input_.add(*key);
             }
         } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -144,12 +128,13 @@ private:
         }
     }
 
-    descriptor stop_signals_ = catch_stop_signals();
     desktop video_;
+    /// Only after `video_`: a desktop may never answer, and then a signal must simply end the program.
+    stop_signals stop_signals_;
     window_handle window_;
+    sdl_connection connection_{window_.get()};
     sdl_picture picture_{window_.get()};
     sdl_bell bell_;
-    signal_relay relay_{stop_signals_};
     key_queue input_;
 };
 
@@ -157,7 +142,11 @@ private:
 
 std::unique_ptr<pixel_console> open_pixel_window(const std::string& title) {
     auto window = std::make_unique<window_console>(title);
-    return window->is_open() ? std::move(window) : nullptr;
+    if (!window->is_open()) {
+        throw_if_out_of_memory();
+        return nullptr;
+    }
+    return window;
 }
 
 }  // namespace drills

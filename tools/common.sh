@@ -3,8 +3,8 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(cmake g++ make libfreetype-dev libncurses-dev libsdl2-dev xfonts-terminus-dos)
-test_packages=("${build_packages[@]}" libgmock-dev libgtest-dev libx11-dev tmux xdotool xvfb)
+build_packages=(cmake g++ make libfreetype-dev libncurses-dev libsdl2-dev libwayland-dev libx11-dev xfonts-terminus-dos)
+test_packages=("${build_packages[@]}" libgmock-dev libgtest-dev tmux weston xdotool xvfb)
 
 # install_missing PACKAGE...
 install_missing() {

@@ -49,7 +49,7 @@ void stop_graphics(graphics_display& display, stop_reason reason) {
     kernel_end_graphics(display.kernel);
     kernel_set_mode(display.kernel, kernel_mode::off);
     if (reason == stop_reason::insufficient_memory) {
-        throw fatal_error("\nInsufficient Memory\n");
+        throw fatal_error(insufficient_memory_text);
     }
 }
 

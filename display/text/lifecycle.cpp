@@ -1,5 +1,6 @@
 #include "display/text/lifecycle.h"
 
+#include <new>
 #include <span>
 #include <vector>
 
@@ -131,15 +132,19 @@ int tw_init_window_record(tw_system& tw, int slot, int flags, cell_rect area, ch
                         .text_attr = text_attr,
                         .reverse_attr = reverse_attr,
                         .emphasis_attr = emphasis_attr,
-                        .title_attr = title_attr,
-                        .title = std::string(title)};
+                        .title_attr = title_attr};
     place(window, area);
     window.buffer_rows = std::max(rows, window.visible_height());
     window.buffer_cols = std::max(cols, window.visible_width());
     if (!can_hold_buffer(window.buffer_rows, window.buffer_cols)) {
         return -1;
     }
-    window.buffer.assign(as_size(window.buffer_rows * window.buffer_cols), {0, 0});
+    try {
+        window.title = title;
+        window.buffer.assign(as_size(window.buffer_rows * window.buffer_cols), {0, 0});
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
     window.right_margin = window.buffer_cols - 1;
     record_of(tw, slot) = std::move(window);
     return 0;

@@ -5,6 +5,6 @@
 namespace drills {
 
 /// The whole of a graphics program's `main`.
-int run_graphics_program(const topic& subject, int argc, char** argv);
+int run_graphics_program(topic (*make_topic)(), int argc, char** argv);
 
 }  // namespace drills

@@ -1,5 +1,6 @@
 #include "framework/text/text_edition.h"
 
+#include <new>
 #include <utility>
 
 #include "display/text/boxes.h"
@@ -180,8 +181,12 @@ void text_edition::stop_display() {
 
 int text_edition::open_window(cell_rect area, std::string_view title, tw_window_flags border, scheme colours,
                               int rows) {
-    return tw_open_window(tw_, area, title, tw_flag_border | border | tw_effect_centre, rows, 0,
-                          static_cast<int>(colours), ' ');
+    const int window = tw_open_window(tw_, area, title, tw_flag_border | border | tw_effect_centre, rows, 0,
+                                      static_cast<int>(colours), ' ');
+    if (window < 0) {  // our windows are few and all fit the screen, so only memory can be lacking
+        throw std::bad_alloc();
+    }
+    return window;
 }
 
 void text_edition::close_window(int& window) {

@@ -1,7 +1,6 @@
 #include "framework/text/text_program.h"
 
 #include <iostream>
-#include <vector>
 
 #include "framework/program.h"
 #include "framework/text/text_edition.h"
@@ -25,9 +24,9 @@ std::unique_ptr<text_console> open_text_console(const std::string& title) {
 
 }  // namespace
 
-int run_text_program(const topic& subject, int argc, char** argv) {
-    const std::vector<std::string> words(argv, argv + argc);
-    return run_program(words, std::cerr, [&subject](const command_line& start) {
+int run_text_program(topic (*make_topic)(), int argc, char** argv) {
+    return run_program({argv, argv + argc}, std::cerr, [make_topic](const command_line& start) {
+        const topic subject = make_topic();
         const std::unique_ptr<text_console> console = open_text_console(topic_name(subject.layout));
         text_edition screens(*console, subject);
         play_session(subject, screens, start);

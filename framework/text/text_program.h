@@ -5,6 +5,6 @@
 namespace drills {
 
 /// The whole of a text program's `main`.
-int run_text_program(const topic& subject, int argc, char** argv);
+int run_text_program(topic (*make_topic)(), int argc, char** argv);
 
 }  // namespace drills

@@ -20,7 +20,7 @@ TEST(command_line, the_name_is_cut_to_ten_characters_of_the_code_page) {
 }
 
 TEST(command_line, a_bad_one_is_explained_before_anything_is_played) {
-    const std::pair<words, std::string> cases[] = {
+    const std::pair<std::vector<const char*>, std::string> cases[] = {
         {{"bin/drill", "Ann", "1"}, "three arguments are needed"},
         {{"bin/drill", "Ann", "1", "1", "1"}, "three arguments are needed"},
         {{"bin/drill", "Ann", "0", "1"}, "LEVEL must be at least 1"},
@@ -39,7 +39,7 @@ TEST(command_line, a_bad_one_is_explained_before_anything_is_played) {
 
 TEST(program, running_out_of_memory_is_a_failure) {
     std::ostringstream errors;
-    const int status = run_program(words{"drill", "Ann", "1", "1"}, errors, [](const command_line&) {
+    const int status = run_program(std::vector{"drill", "Ann", "1", "1"}, errors, [](const command_line&) {
         scripted_console console;
         graphics_display display = start_graphics(console, {});
         stop_graphics(display, stop_reason::insufficient_memory);

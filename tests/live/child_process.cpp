@@ -16,6 +16,7 @@ namespace {
                                   "LC_CTYPE", "TMUX", "LINES", "COLUMNS"}) {
         unsetenv(inherited);
     }
+    std::signal(SIGINT, SIG_DFL);  // a shell has its background jobs ignore it
     for (std::string& setting : settings) {
         putenv(setting.data());
     }

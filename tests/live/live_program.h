@@ -13,6 +13,11 @@ inline std::string binary_of(const std::string& program) {
     return DRILLS_BIN "/" + program;
 }
 
+/// The settings under which a program meets the faults of failing_machine.cpp.
+inline std::vector<std::string> on_a_failing_machine() {
+    return {"LD_PRELOAD=" DRILLS_FAILING_MACHINE, "ASAN_OPTIONS=verify_asan_link_order=0"};
+}
+
 /// Waits for some words to appear in what `read_screen` returns.
 inline testing::AssertionResult comes_to_show(const std::function<std::string()>& read_screen,
                                               const std::string& words) {

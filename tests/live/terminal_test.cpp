@@ -17,7 +17,7 @@ constexpr const char* wrapper = R"(
     trap : INT
     echo before the program
     stty -g >modes_before
-    sh -c 'echo $$ >process; exec "$0" Ann 1 7' "$0"
+    sh -c 'echo $$ >process; exec "$0" "$@" Ann 1 7' "$0" "$@"
     status=$?
     stty -g >modes_after
     echo $status >status
@@ -28,10 +28,13 @@ protected:
     ~in_a_terminal() override { child_process(tmux_command({"kill-server"})).exit_status(); }
 
     void start(const std::string& program, const std::string& rows = "25",
-               const std::string& setting = "TERM=xterm-256color") {
-        tmux({"start-server",   ";",   "set",   "-g", "status", "off",   ";",
-              "new-session",    "-d",  "-x",    "80", "-y",     rows,    "-c",
-              directory.path(), "env", setting, "sh", "-c",     wrapper, binary_of(program)});
+               const std::vector<std::string>& settings = {"TERM=xterm-256color"}) {
+        std::vector<std::string> words{"start-server",   ";",  "set", "-g",    "status", "off", ";",
+                                       "new-session",    "-d", "-x",  "80",    "-y",     rows,  "-c",
+                                       directory.path(), "sh", "-c",  wrapper, "env"};
+        words.insert(words.end(), settings.begin(), settings.end());
+        words.push_back(binary_of(program));
+        tmux(words);
     }
 
     std::vector<std::string> tmux_command(const std::vector<std::string>& words) const {
@@ -53,9 +56,9 @@ protected:
 
     pid_t process() const { return std::stoi(directory.read("process")); }
 
-    void expect_a_clean_end(const std::string& rec) const {
+    void expect_a_clean_end(const std::string& rec, const std::string& status = "0") const {
         ASSERT_TRUE(eventually([this] { return directory.read("status").ends_with('\n'); }));
-        EXPECT_EQ(directory.read("status"), "0\n");
+        EXPECT_EQ(directory.read("status"), status + "\n");
         EXPECT_EQ(directory.read("rec"), rec);
         EXPECT_EQ(directory.read("modes_after"), directory.read("modes_before"));
         EXPECT_TRUE(shows("before the program"));
@@ -66,7 +69,7 @@ protected:
 };
 
 TEST_F(in_a_terminal, a_set_is_played_through_to_its_files) {
-    start("quadratic_inequalities", "25", "TERM=tmux-256color");
+    start("quadratic_inequalities", "25", {"TERM=tmux-256color"});
     ASSERT_TRUE(shows("When ready, press [Enter]."));
     EXPECT_TRUE(shows("┌────── Problem 1 ──────┐"));
     EXPECT_TRUE(falls_asleep(process()));
@@ -114,11 +117,32 @@ TEST_F(in_a_terminal, losing_it_keeps_the_students_place) {
     EXPECT_EQ(directory.read("rec"), "1 7 6 5");
 }
 
+TEST_F(in_a_terminal, running_out_of_memory_gives_it_back_and_keeps_the_students_place) {
+    start("complex_numbers", "25", on_a_failing_machine());
+    ASSERT_TRUE(shows("When ready"));
+    directory.write("refuse_memory", "");
+    press({"F1"});
+    expect_a_clean_end("1 7 6 5", "1");
+    EXPECT_TRUE(shows("Insufficient Memory"));
+}
+
+TEST_F(in_a_terminal, one_that_cannot_be_used_is_told_why) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"TERM=nonesuch", "TERM is \"nonesuch\", which is not a known type of terminal."},
+        {"TERM=dumb", "TERM is \"dumb\", which cannot place its cursor."},
+        {"--unset=TERM", "TERM is not set."},
+    };
+    for (const auto& [setting, complaint] : cases) {
+        start("complex_numbers", "25", {setting});
+        ASSERT_TRUE(shows(complaint));
+    }
+}
+
 TEST_F(in_a_terminal, colours_are_used_only_where_there_are_any_and_they_are_wanted) {
     const std::pair<std::string, std::string> backgrounds[] = {
         {"TERM=xterm-256color", "[48;5;19m"}, {"TERM=xterm", "[44m"}, {"TERM=vt220", ""}, {"NO_COLOR=1", ""}};
     for (const auto& [setting, blue] : backgrounds) {
-        start("complex_numbers", "25", setting);
+        start("complex_numbers", "25", {setting});
         ASSERT_TRUE(shows("When ready"));
         const std::string styled = tmux({"capture-pane", "-p", "-e"});
         if (blue.empty()) {

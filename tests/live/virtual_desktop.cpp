@@ -55,9 +55,14 @@ virtual_desktop::virtual_desktop(int width, int height)
 }
 
 virtual_desktop::~virtual_desktop() {
+    server_.send_signal(SIGCONT);
     x_.reset();
     server_.send_signal(SIGTERM);
     server_.exit_status();
+}
+
+void virtual_desktop::freeze() const {
+    server_.send_signal(SIGSTOP);
 }
 
 void virtual_desktop::focus_window() {
@@ -99,6 +104,14 @@ void virtual_desktop::press(const std::vector<std::string>& keys) const {
     std::vector<std::string> command{"xdotool", "key"};
     command.insert(command.end(), keys.begin(), keys.end());
     output_of(command, {setting_});
+}
+
+void virtual_desktop::hold(const std::string& key) const {
+    output_of({"xdotool", "keydown", key}, {setting_});
+}
+
+void virtual_desktop::release(const std::string& key) const {
+    output_of({"xdotool", "keyup", key}, {setting_});
 }
 
 void virtual_desktop::send_key(const std::string& key) const {

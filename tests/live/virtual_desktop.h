@@ -25,6 +25,9 @@ public:
     /// DISPLAY=:n
     const std::string& setting() const { return setting_; }
 
+    /// From now on the server lets programs connect, and never answers them.
+    void freeze() const;
+
     /// Waits for a window to appear and gives it the keyboard.
     void focus_window();
     desktop_area window_area() const;
@@ -35,6 +38,9 @@ public:
 
     /// Through xdotool, as if on the keyboard. The names are those of X: "Return", "F1".
     void press(const std::vector<std::string>& keys) const;
+    /// The key goes down and stays down, repeating as on a keyboard, until it is released.
+    void hold(const std::string& key) const;
+    void release(const std::string& key) const;
     /// Straight to the window, without the time that starting xdotool takes.
     void send_key(const std::string& key) const;
     void resize_window(int width, int height) const;

@@ -2,5 +2,5 @@
 #include "topics/complex/complex_numbers/topic.h"
 
 int main(int argc, char** argv) {
-    return drills::run_text_program(drills::complex_numbers::make_topic(), argc, argv);
+    return drills::run_text_program(drills::complex_numbers::make_topic, argc, argv);
 }

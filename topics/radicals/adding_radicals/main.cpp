@@ -2,5 +2,5 @@
 #include "topics/radicals/adding_radicals/topic.h"
 
 int main(int argc, char** argv) {
-    return drills::run_graphics_program(drills::adding_radicals::make_topic(), argc, argv);
+    return drills::run_graphics_program(drills::adding_radicals::make_topic, argc, argv);
 }
