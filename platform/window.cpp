@@ -50,15 +50,22 @@ private:
     std::string_view driver_;
 };
 
+/// In the middle, but high enough that the title bar does not push the status line under a panel.
+SDL_Rect first_place_in(const SDL_Rect& room) {
+    const SDL_Point size = picture_size_in({std::min(room.w, widest_at_first), room.h - decoration_pixels});
+    const int spare_height = room.h - size.y;
+    const int above = std::max(std::min(spare_height / 2, spare_height - decoration_pixels), 0);
+    return {room.x + (room.w - size.x) / 2, room.y + above, size.x, size.y};
+}
+
 using window_handle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 
 window_handle create_window(const desktop& video, const std::string& title) {
     window_handle window(nullptr, SDL_DestroyWindow);
     SDL_Rect room{};
     if (video.is_found() && SDL_GetDisplayUsableBounds(0, &room) == 0) {
-        const SDL_Point size = picture_size_in({std::min(room.w, widest_at_first), room.h - decoration_pixels});
-        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                      SDL_WINDOW_RESIZABLE));
+        const SDL_Rect place = first_place_in(room);
+        window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE));
     }
     return window;
 }

@@ -260,6 +260,7 @@ TEST_F(in_a_window, the_picture_fills_the_room_unless_a_whole_factor_comes_close
     start("finding_roots", "1");
     EXPECT_EQ(desktop->window_area().width, width);
     EXPECT_EQ(desktop->window_area().height, height);
+    EXPECT_EQ(desktop->window_area().y, 0);  // a title bar will move it down
     ASSERT_TRUE(shows("When ready"));
     const pixel_screen opened = picture();
 
