@@ -34,7 +34,7 @@ struct edition_manner {
 enum class message_kind { praise, frankly, disk_prompt };
 
 /// The screens of a session. The framework decides what happens; an edition decides how it looks.
-/// Wherever a key is awaited, `input_ended` may be thrown.
+/// Wherever a key is awaited, `input_ended` or `fatal_error` may be thrown.
 class edition {
 public:
     edition() = default;
