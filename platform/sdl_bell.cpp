@@ -56,13 +56,9 @@ void sdl_bell::open_device() {
     const SDL_AudioSpec wanted{.freq = samples_a_second, .format = AUDIO_S16SYS, .channels = 1, .samples = 512};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        holds_device() ? SDL_PauseAudioDevice(device_, 0) : SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     has_no_device_ = !holds_device();
-    if (holds_device()) {
-        SDL_PauseAudioDevice(device_, 0);
-    } else {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
 }
 
 void sdl_bell::release_device() {

@@ -303,13 +303,15 @@ TEST_F(in_a_window, the_bell_opens_the_sound_device_and_lets_the_program_sleep_a
 }
 
 TEST_F(in_a_window, without_a_sound_device_the_bell_is_quietly_nothing) {
-    start("finding_roots", "1", {"SDL_AUDIODRIVER=alsa", "AUDIODEV=no_such_device"});
-    desktop->press({"x", "x", "Escape"});
-    ASSERT_TRUE(shows("To quit press"));
-    EXPECT_TRUE(falls_asleep(program->id()));
-    desktop->press({"Escape"});
-    EXPECT_EQ(program->exit_status(), exit_finished);
-    EXPECT_EQ(program->errors(), "");
+    for (const std::string driver : {"alsa", "no_such_driver"}) {
+        start("finding_roots", "1", {"SDL_AUDIODRIVER=" + driver, "AUDIODEV=no_such_device"});
+        desktop->press({"x", "x", "Escape"});
+        ASSERT_TRUE(shows("To quit press"));
+        EXPECT_TRUE(falls_asleep(program->id()));
+        desktop->press({"Escape"});
+        EXPECT_EQ(program->exit_status(), exit_finished);
+        EXPECT_EQ(program->errors(), "");
+    }
 }
 
 TEST(without_a_window, memory_may_run_out_at_the_very_start) {
