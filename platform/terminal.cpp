@@ -37,7 +37,7 @@ bool can_place_cursor() {
 
 [[noreturn]] void refuse_terminal(const std::string& fault_of_its_type) {
     const char* type = std::getenv("TERM");
-    const std::string term = is_set("TERM") ? '"' + std::string(type) + "\", which " + fault_of_its_type : "not set";
+    const std::string term = type != nullptr ? '"' + std::string(type) + "\", which " + fault_of_its_type : "not set";
     throw fatal_error("This program found no display (X11 or Wayland), and cannot use this terminal:\nTERM is " + term +
                       ".\n");
 }

@@ -1,43 +1,17 @@
-// Memory runs out at every allocation in turn. A test program of its own, because it replaces `operator new`.
+// Memory runs out at every allocation in turn.
 
 #include <gmock/gmock.h>
-#include <malloc.h>
-
-#include <sstream>
 
 #include "display/text/lifecycle.h"
 #include "framework/graphics/graphics_edition.h"
-#include "framework/program.h"
 #include "framework/text/text_edition.h"
 #include "tests/framework/both_editions.h"
+#include "tests/framework/scarce_memory.h"
 #include "tests/support/scratch_directory.h"
 #include "topics/catalogue.h"
 
 namespace drills {
 namespace {
-
-/// So many allocations are granted. After that there is only the memory that is given back.
-struct scarcity {
-    int allocations_left = 0;
-    std::size_t bytes_given_back = 0;
-
-    bool grants(std::size_t size) {
-        if (allocations_left-- > 0) {
-            return true;
-        }
-        const bool has_room = size <= bytes_given_back;
-        bytes_given_back -= has_room ? size : 0;
-        return has_room;
-    }
-
-    bool has_run_out() const { return allocations_left < 0; }
-    void take_back(std::size_t size) { bytes_given_back += has_run_out() ? size : 0; }
-};
-
-std::optional<scarcity>& scarce_memory() {
-    static std::optional<scarcity> memory;
-    return memory;
-}
 
 TEST(without_memory, a_text_window_is_refused_and_nothing_changes) {
     scripted_console console;
@@ -45,9 +19,8 @@ TEST(without_memory, a_text_window_is_refused_and_nothing_changes) {
     tw_init(tw, false);
     const auto open = [&tw] { return tw_open_window_simple(tw, {0, 0, 9, 60}, "a title that needs memory too"); };
     for (const int allocations : {0, 1}) {
-        scarce_memory() = scarcity{allocations};
-        const int window = open();
-        scarce_memory().reset();
+        int window = 0;
+        EXPECT_TRUE(runs_out_of_memory(allocations, [&] { window = open(); }));
         EXPECT_EQ(window, -1);
         EXPECT_EQ(tw.tw_open_count, 0);
     }
@@ -63,7 +36,7 @@ std::unique_ptr<edition> edition_of(const topic& subject, scripted_console& cons
 
 using whenever_memory_runs_out = both_editions;
 
-TEST_P(whenever_memory_runs_out, the_program_says_so_and_keeps_the_students_place) {
+TEST_P(whenever_memory_runs_out, the_session_says_so_and_keeps_the_students_place) {
     const topic& subject = topic_of(GetParam());
     for (int allocations = 0; !HasFailure(); ++allocations) {
         SCOPED_TRACE("after " + std::to_string(allocations) + " allocations");
@@ -74,15 +47,18 @@ TEST_P(whenever_memory_runs_out, the_program_says_so_and_keeps_the_students_plac
                         key_enter, key_enter,     key_escape, key_escape};
         const std::unique_ptr<edition> screens = edition_of(subject, console);
         session current{subject, *screens, files, [] { return 1235; }, "Ann", 2, 7};
-        std::ostringstream errors(std::string(80, '\0'));  // like the standard error, it needs no more memory
-        const int status = run_program(std::vector{"drill", "Ann", "2", "7"}, errors, [&](const auto&) {
-            scarce_memory() = scarcity{allocations};
-            run_session(current);
+        bool finished = false;
+        std::string failure(80, ' ');  // room to note it in, without an allocation
+        const bool ran_out = runs_out_of_memory(allocations, [&] {
+            try {
+                run_session(current);
+                finished = true;
+            } catch (const fatal_error& error) {
+                failure = error.what();
+            }
         });
-        const bool ran_out = std::exchange(scarce_memory(), std::nullopt).value_or(scarcity{}).has_run_out();
 
-        EXPECT_EQ(status, ran_out ? exit_failed : exit_finished);
-        EXPECT_STREQ(errors.str().c_str(), ran_out ? "\nInsufficient Memory\n" : "");
+        EXPECT_EQ(finished ? "" : failure, ran_out ? "\nInsufficient Memory\n" : "");
         EXPECT_THAT(directory.names(), testing::ElementsAre("rec", "record"));
         EXPECT_THAT(directory.read("rec"), testing::StartsWith("2 7 "));
         EXPECT_THAT(directory.read("record"), testing::MatchesRegex("topic ..., 18 problems, level 2\n"));
@@ -98,22 +74,3 @@ INSTANTIATE_TEST_SUITE_P(edition, whenever_memory_runs_out, testing::Values(grap
 
 }  // namespace
 }  // namespace drills
-
-// Not inlined, or the compiler would take `free` for the wrong match to `new`.
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    std::optional<drills::scarcity>& memory = drills::scarce_memory();
-    void* block = !memory || memory->grants(size) ? std::malloc(size) : nullptr;
-    return block != nullptr ? block : throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    if (std::optional<drills::scarcity>& memory = drills::scarce_memory()) {
-        memory->take_back(malloc_usable_size(block));
-    }
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t /*size*/) noexcept {
-    operator delete(block);
-}
